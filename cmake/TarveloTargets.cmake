@@ -1,0 +1,33 @@
+# Shared compile settings and small helpers so that every subsystem is declared the same way.
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+function(tarvelo_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TARVELO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# tarvelo_library(NAME SOURCES ... LIBS ...): a static library of one subsystem folder.
+function(tarvelo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  tarvelo_warnings(${name})
+endfunction()
+
+# tarvelo_test(NAME SOURCES ... LIBS ...): one GoogleTest executable, run offscreen by ctest.
+function(tarvelo_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    TARVELO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TARVELO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  tarvelo_warnings(${name})
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

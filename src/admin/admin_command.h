@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tarvelo::admin {
+
+// One command of tarvelo-admin. `run` gets the arguments after the command's name and returns
+// the process exit status.
+struct AdminCommand {
+  const char* name;
+  const char* usage;    // the arguments, for --help
+  const char* summary;  // one line, for --help
+  int (*run)(const QStringList& arguments);
+};
+
+int RunWireCommand(const QStringList& arguments);
+
+}  // namespace tarvelo::admin

@@ -1,0 +1,55 @@
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "admin/admin_command.h"
+#include "base/version.h"
+
+namespace {
+
+using tarvelo::admin::AdminCommand;
+
+constexpr AdminCommand kCommands[] = {
+    {"wire", "encipher|decipher|wrap|unwrap [--key TEXT] [--config FILE]",
+     "DataCipher and CompressedFrame from standard input to standard output",
+     tarvelo::admin::RunWireCommand},
+};
+
+void PrintHelp(FILE* to) {
+  QTextStream out(to);
+  out << "Usage: tarvelo-admin COMMAND [ARGUMENTS]\n"
+         "The retailer's side of Tarvelo.\n\nCommands:\n";
+  for (const AdminCommand& command : kCommands) {
+    out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
+  }
+  out << "\nOptions:\n  --help     show this help\n  --version  show the version\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("tarvelo-admin"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvelo::kVersionText));
+
+  QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (arguments.isEmpty()) {
+    PrintHelp(stderr);
+    return 2;
+  }
+  const QString name = arguments.takeFirst();
+  if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+    PrintHelp(stdout);
+    return 0;
+  }
+  if (name == QLatin1String("--version")) {
+    std::printf("tarvelo-admin %s (build %lld)\n", tarvelo::kVersionText, tarvelo::kBuildNumber);
+    return 0;
+  }
+  for (const AdminCommand& command : kCommands) {
+    if (name == QLatin1String(command.name)) return command.run(arguments);
+  }
+  std::fprintf(stderr, "tarvelo-admin: unknown command '%s' (see --help)\n", qPrintable(name));
+  return 2;
+}

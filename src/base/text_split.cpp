@@ -1,0 +1,27 @@
+#include "base/text_split.h"
+
+namespace tarvelo {
+
+QList<QByteArray> SplitText(QByteArrayView text, QByteArrayView separator) {
+  QList<QByteArray> pieces;
+  if (text.isEmpty()) return pieces;
+  if (separator.isEmpty()) {
+    pieces.append(text.toByteArray());
+    return pieces;
+  }
+  qsizetype pieceStart = 0;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (text.sliced(i).startsWith(separator)) {
+      pieces.append(text.sliced(pieceStart, i - pieceStart).toByteArray());
+      i += separator.size();
+      pieceStart = i;
+    } else {
+      i += static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1;
+    }
+  }
+  if (pieceStart < text.size()) pieces.append(text.sliced(pieceStart).toByteArray());
+  return pieces;
+}
+
+}  // namespace tarvelo
