@@ -1,0 +1,22 @@
+#include "skin/primitives.h"
+
+namespace tarvelo {
+
+QColor QColorOf(Colour colour, int alpha) {
+  return QColor::fromRgba(ArgbFromColour(colour, alpha));
+}
+
+Colour ColourOf(const QColor& colour) {
+  return RgbColour(colour.red(), colour.green(), colour.blue());
+}
+
+QLinearGradient LinearGradient(QPointF from, QPointF to, const QColor& first,
+                               const QColor& second) {
+  QLinearGradient gradient(from, to);
+  gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+  gradient.setColorAt(0, first);
+  gradient.setColorAt(1, second);
+  return gradient;
+}
+
+}  // namespace tarvelo
