@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace tarvelo {
+
+// Text and Memo values of a Jet 4 file: UCS-2 little endian, or "compressed" (FF FE, then
+// one-byte Latin-1 runs and two-byte runs separated by zero bytes). Zero characters inside the
+// value are kept; a trailing odd byte is dropped.
+QString DecodeJet4Text(QByteArrayView stored);
+
+// Text and Memo values of a Jet 3 file are bytes in the file's code page (936 for a Chinese
+// database); bytes that do not decode become U+FFFD.
+QString DecodeJet3Text(QByteArrayView stored, int codePage);
+
+}  // namespace tarvelo

@@ -1,0 +1,152 @@
+#include "catalogue/price_db_loader.h"
+
+#include <QFile>
+
+#include <variant>
+
+#include "catalogue/jet_file.h"
+#include "catalogue/jet_header.h"
+#include "catalogue/jet_text_rules.h"
+
+namespace tarvelo {
+namespace {
+
+LoadedPriceDb Failure(PriceDbOpenFailure failure, const QString& message) {
+  LoadedPriceDb loaded;
+  loaded.result = {failure, message};
+  return loaded;
+}
+
+LoadedPriceDb Unreadable(const QString& message) {
+  return Failure(PriceDbOpenFailure::kUnreadable, message);
+}
+
+QString QuotedName(const QString& name) {
+  QString quoted = name;
+  quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString SqliteError(sqlite3* database) {
+  return QString::fromUtf8(sqlite3_errmsg(database));
+}
+
+bool Execute(sqlite3* database, const char* sql) {
+  return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Bind(sqlite3_stmt* insert, int index, const JetValue& value) {
+  if (const auto* number = std::get_if<qint64>(&value)) {
+    sqlite3_bind_int64(insert, index, *number);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    sqlite3_bind_double(insert, index, *real);
+  } else if (const auto* text = std::get_if<QString>(&value)) {
+    const QByteArray utf8 = text->toUtf8();
+    sqlite3_bind_text(insert, index, utf8.constData(), static_cast<int>(utf8.size()),
+                      SQLITE_TRANSIENT);
+  } else {
+    sqlite3_bind_null(insert, index);
+  }
+}
+
+// Copies one table of the file into the database; the reason on failure.
+std::optional<QString> CopyTable(const JetFile& file, const QString& name, sqlite3* database) {
+  std::vector<JetColumn> columns;
+  SqliteStatement insert;
+  QString failure;
+  const auto prepare = [&]() -> bool {
+    QStringList definitions;
+    QStringList markers;
+    for (const JetColumn& column : columns) {
+      // Text compares as the engine compares it; other columns keep numbers as numbers.
+      definitions.append(
+          QuotedName(column.name) +
+          (column.isText ? QStringLiteral(" TEXT COLLATE %1").arg(QLatin1String(kJetTextCollation))
+                         : QString()));
+      markers.append(QStringLiteral("?"));
+    }
+    const QByteArray create = QStringLiteral("CREATE TABLE %1 (%2)")
+                                  .arg(QuotedName(name), definitions.join(QLatin1String(", ")))
+                                  .toUtf8();
+    const QByteArray insertSql = QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                     .arg(QuotedName(name), markers.join(QLatin1Char(',')))
+                                     .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (!Execute(database, create.constData()) ||
+        sqlite3_prepare_v2(database, insertSql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
+      failure = SqliteError(database);
+      return false;
+    }
+    insert.reset(statement);
+    return true;
+  };
+
+  bool prepared = false;
+  const std::optional<QString> readFailure =
+      file.readTable(name, columns, [&](const std::vector<JetValue>& row) {
+        if (!prepared) prepared = prepare();
+        if (!insert || !failure.isEmpty()) return;
+        for (size_t i = 0; i < row.size(); ++i) Bind(insert.get(), static_cast<int>(i) + 1, row[i]);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) failure = SqliteError(database);
+        sqlite3_reset(insert.get());
+      });
+  if (readFailure) return readFailure;
+  if (!prepared && !columns.empty()) prepare();  // a table without rows
+  if (columns.empty()) return QStringLiteral("table \"%1\" has no columns").arg(name);
+  if (!failure.isEmpty()) return QStringLiteral("table \"%1\": %2").arg(name, failure);
+  return std::nullopt;
+}
+
+}  // namespace
+
+LoadedPriceDb LoadPriceDb(const QString& path, const QString& password) {
+  QFile file(path);
+  if (!file.exists()) {
+    return Failure(PriceDbOpenFailure::kMissing,
+                   QStringLiteral("there is no file at %1").arg(path));
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    return Unreadable(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
+  }
+  const std::optional<JetHeader> header = ReadJetHeader(file.peek(kJet4PageSize));
+  if (!header)
+    return Unreadable(QStringLiteral("the file is not an Access (Jet 3 or Jet 4) database"));
+  const qsizetype pageSize = header->version == 3 ? kJet3PageSize : kJet4PageSize;
+  // A whole database has at least its header page and the page map, in whole pages.
+  if (file.size() < 2 * pageSize || file.size() % pageSize != 0) {
+    return Unreadable(QStringLiteral("the file is truncated or damaged"));
+  }
+  // Without a stored password the engine opens the file whatever password is given.
+  if (!header->password.isEmpty() && header->password != password) {
+    return Failure(PriceDbOpenFailure::kWrongPassword,
+                   QStringLiteral("the database password is not the right one"));
+  }
+  file.close();
+
+  const JetFile::Opened opened = JetFile::Open(path);
+  if (!opened.file) return Unreadable(opened.error);
+
+  sqlite3* raw = nullptr;
+  const int rc =
+      sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  SqliteDatabase database(raw);
+  if (rc != SQLITE_OK || !InstallJetTextRules(database.get())) {
+    return Unreadable(QStringLiteral("no in-memory database: %1").arg(SqliteError(database.get())));
+  }
+  const QStringList tables = opened.file->tableNames();
+  Execute(database.get(), "BEGIN");
+  for (const QString& table : tables) {
+    if (const std::optional<QString> failure = CopyTable(*opened.file, table, database.get())) {
+      return Unreadable(*failure);
+    }
+  }
+  Execute(database.get(), "COMMIT");
+
+  LoadedPriceDb loaded;
+  loaded.database = std::move(database);
+  loaded.jetVersion = header->version;
+  loaded.tableNames = tables;
+  return loaded;
+}
+
+}  // namespace tarvelo

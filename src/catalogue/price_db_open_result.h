@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvelo {
+
+// Why a price database file could not be opened.
+enum class PriceDbOpenFailure {
+  kNone,
+  kMissing,        // no file at the path
+  kUnreadable,     // not a Jet 3 / Jet 4 file, damaged, truncated, or unreadable
+  kWrongPassword,  // a Jet file whose database password differs from the one given
+};
+
+struct PriceDbOpenResult {
+  PriceDbOpenFailure failure = PriceDbOpenFailure::kNone;
+  QString message;  // says what is wrong; never contains a password
+
+  explicit operator bool() const { return failure == PriceDbOpenFailure::kNone; }
+};
+
+}  // namespace tarvelo

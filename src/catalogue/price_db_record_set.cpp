@@ -1,0 +1,157 @@
+#include "catalogue/price_db_record_set.h"
+
+#include <sqlite3.h>
+
+#include "catalogue/jet_text_rules.h"
+#include "catalogue/jet_value_text.h"
+#include "catalogue/price_db_connection.h"
+#include "catalogue/sqlite_handle.h"
+
+namespace tarvelo {
+namespace {
+
+// A result cell as the text read gives it (see jet_value_text.h); Null is empty text.
+QByteArray CellText(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      return QByteArray::number(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+      return JetDoubleText(sqlite3_column_double(statement, column)).toUtf8();
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      return JetBinaryText(QByteArrayView(bytes, sqlite3_column_bytes(statement, column))).toUtf8();
+    }
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return QByteArray(text, sqlite3_column_bytes(statement, column));
+    }
+  }
+}
+
+}  // namespace
+
+PriceDbRecordSet::PriceDbRecordSet(ErrorReporter reportError)
+    : reportError_(std::move(reportError)) {}
+
+bool PriceDbRecordSet::AttachRecordSet(const PriceDbConnection& connection) {
+  connection_ = &connection;
+  return connection.isOpen();
+}
+
+bool PriceDbRecordSet::OpenTable(const QString& table) {
+  return open(QStringLiteral("select * from %1").arg(table), {});
+}
+
+bool PriceDbRecordSet::Select(const QString& table, const QString& condition,
+                              const QStringList& values) {
+  return open(QStringLiteral("select * from %1 where %2").arg(table, condition), values);
+}
+
+bool PriceDbRecordSet::SelectSql(const QString& statement, const QStringList& values) {
+  return open(statement, values);
+}
+
+bool PriceDbRecordSet::open(const QString& statement, const QStringList& values) {
+  CloseRecordSet();
+  if (!connection_) return fail(QStringLiteral("the record set has no connection"));
+  sqlite3* database = connection_->database();
+  if (!database) return fail(QStringLiteral("the price database connection is not open"));
+
+  sqlite3_stmt* raw = nullptr;
+  const QByteArray sql = statement.toUtf8();
+  if (sqlite3_prepare_v2(database, sql.constData(), static_cast<int>(sql.size()), &raw, nullptr) !=
+      SQLITE_OK) {
+    return fail(QString::fromUtf8(sqlite3_errmsg(database)));
+  }
+  SqliteStatement query(raw);
+  if (!query) return fail(QStringLiteral("the statement is empty"));
+  if (sqlite3_bind_parameter_count(query.get()) != values.size()) {
+    return fail(QStringLiteral("the statement has %1 parameter(s) but %2 value(s) were given")
+                    .arg(sqlite3_bind_parameter_count(query.get()))
+                    .arg(values.size()));
+  }
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const QByteArray value = values[i].toUtf8();
+    sqlite3_bind_text(query.get(), static_cast<int>(i) + 1, value.constData(),
+                      static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  }
+
+  const int columnCount = sqlite3_column_count(query.get());
+  QStringList names;
+  for (int i = 0; i < columnCount; ++i) {
+    names.append(QString::fromUtf8(sqlite3_column_name(query.get(), i)));
+  }
+  std::vector<QByteArray> cells;
+  qsizetype rows = 0;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
+    for (int i = 0; i < columnCount; ++i) cells.push_back(CellText(query.get(), i));
+    ++rows;
+  }
+  if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(database)));
+
+  fieldNames_ = names;
+  // Walked backwards so that the first of equal names wins.
+  for (int i = columnCount - 1; i >= 0; --i) fieldIndexes_[names[i].toCaseFolded()] = i;
+  cells_ = std::move(cells);
+  rowCount_ = rows;
+  position_ = 0;
+  open_ = true;
+  return true;
+}
+
+bool PriceDbRecordSet::fail(const QString& description) {
+  if (reportError_) reportError_(description);
+  return false;
+}
+
+int PriceDbRecordSet::fieldIndex(const QString& column) const {
+  return fieldIndexes_.value(column.toCaseFolded(), -1);
+}
+
+bool PriceDbRecordSet::MoveFirst() {
+  if (!open_ || rowCount_ == 0) return false;
+  position_ = 0;
+  return true;
+}
+
+bool PriceDbRecordSet::MoveNext() {
+  if (!open_ || position_ >= rowCount_) return false;
+  ++position_;
+  return true;
+}
+
+bool PriceDbRecordSet::ReadText(const QString& column, QString& text) const {
+  text.clear();
+  const int index = fieldIndex(column);
+  if (!open_ || position_ >= rowCount_ || index < 0) return false;
+  text = QString::fromUtf8(cells_[position_ * fieldNames_.size() + index]);
+  return true;
+}
+
+bool PriceDbRecordSet::FindFirst(const QString& column, const QString& value) {
+  const int index = fieldIndex(column);
+  if (!open_ || index < 0) return false;
+  const QByteArray wanted = value.toUtf8();
+  const std::string_view wantedView(wanted.constData(), static_cast<size_t>(wanted.size()));
+  for (; position_ < rowCount_; ++position_) {
+    const QByteArray& cell = cells_[position_ * fieldNames_.size() + index];
+    if (CompareJetText({cell.constData(), static_cast<size_t>(cell.size())}, wantedView) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void PriceDbRecordSet::CloseRecordSet() {
+  open_ = false;
+  fieldNames_.clear();
+  fieldIndexes_.clear();
+  cells_.clear();
+  rowCount_ = 0;
+  position_ = 0;
+}
+
+}  // namespace tarvelo

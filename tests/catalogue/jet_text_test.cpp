@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/jet_text.h"
+
+namespace {
+
+using tarvelo::DecodeJet3Text;
+using tarvelo::DecodeJet4Text;
+
+TEST(JetText, DecodesPlainAndCompressedJet4Text) {
+  struct Case {
+    const char* name;
+    QByteArray stored;
+    QString text;
+  };
+  const Case cases[] = {
+      {"plain UCS-2", QByteArray("A\0B\0", 4), QStringLiteral("AB")},
+      {"plain Chinese", QByteArray("\x54\x80\xF3\x60", 4), QStringLiteral("联想")},
+      {"empty", QByteArray(), QString()},
+      {"zero character kept", QByteArray("A\0\0\0B\0", 6), QStringView(u"A\u0000B", 3).toString()},
+      {"odd trailing byte dropped", QByteArray("A\0B", 3), QStringLiteral("A")},
+      {"compressed Latin-1", QByteArray("\xFF\xFEOne", 5), QStringLiteral("One")},
+      {"compressed then two-byte run", QByteArray("\xFF\xFEi5\0\x54\x80\xF3\x60", 9),
+       QStringLiteral("i5联想")},
+      {"compressed, back and forth",
+       QByteArray("\xFF\xFE"
+                  "a\0\x54\x80\0b",
+                  8),
+       QStringLiteral("a联b")},
+      {"compressed marker only", QByteArray("\xFF\xFE"), QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodeJet4Text(c.stored), c.text);
+  }
+}
+
+TEST(JetText, DecodesJet3TextInTheFileCodePage) {
+  EXPECT_EQ(DecodeJet3Text(QByteArray("\xC1\xAA\xCF\xEB"), 936), QStringLiteral("联想"));
+  EXPECT_EQ(DecodeJet3Text(QByteArray("\xE4"), 1252), QStringLiteral("ä"));
+  // A lead byte without its second byte does not swallow the rest.
+  EXPECT_EQ(DecodeJet3Text(QByteArray("\xC1"), 936), QString(QChar::ReplacementCharacter));
+}
+
+}  // namespace
