@@ -1,0 +1,212 @@
+#include "app/http_downloader.h"
+
+#include "app/download_request_headers.h"
+#include "platform/curl_handle.h"
+#include "platform/message_box.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QFile>
+#include <QNetworkCookie>
+#include <QThread>
+#include <QUrl>
+
+#include <array>
+#include <chrono>
+#include <cstring>
+
+namespace tarvelo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// No time-out is asked for: connecting may take a minute, and a body that stalls a minute fails.
+constexpr long kConnectTimeoutMs = 60000;
+constexpr long kStallSeconds = 60;
+constexpr long kMaxRedirects = 10;
+
+qint64 UptimeMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+
+QString CookieHeader(const QNetworkCookieJar& jar, const QString& address) {
+  QStringList pairs;
+  for (const QNetworkCookie& cookie : jar.cookiesForUrl(QUrl(address))) {
+    pairs.append(QString::fromLatin1(cookie.name() + '=' + cookie.value()));
+  }
+  return pairs.join(QLatin1String("; "));
+}
+
+// One call's state, shared with the libcurl callbacks.
+class Transfer {
+ public:
+  Transfer(CURL* handle, const QString& targetPath, DownloadResume resume,
+           const DownloadProgress& progress, const std::atomic<int>* cancel)
+      : handle_(handle), file_(targetPath), resume_(resume), progress_(progress), cancel_(cancel) {}
+
+  enum class Failure { None, File };
+
+  bool bodyStarted() const { return bodyStarted_; }
+  bool cancelled() const { return cancelled_; }
+  Failure failure() const { return failure_; }
+
+  // At the end of a header block: the body of the final response starts here.
+  bool onHeadersComplete() {
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    char* redirect = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &redirect);
+    if (status / 100 == 1 || (status / 100 == 3 && redirect)) return true;  // not the final one
+    return startBody(status);
+  }
+
+  bool onBody(const char* data, size_t size) {
+    if (!bodyStarted_ && !startBody(0)) return false;
+    while (size > 0) {
+      const size_t taken = std::min(size, piece_.size() - pieceFill_);
+      std::memcpy(piece_.data() + pieceFill_, data, taken);
+      pieceFill_ += taken;
+      data += taken;
+      size -= taken;
+      if (pieceFill_ == piece_.size() && !writePiece()) return false;
+      if (cancelled_) return false;  // stops the transfer; the call still counts as finished
+    }
+    return true;
+  }
+
+  // The body ended: the last, shorter piece.
+  bool finish() {
+    if (!bodyStarted_ && !startBody(0)) return false;
+    return pieceFill_ == 0 || writePiece();
+  }
+
+  // A failed read keeps what had arrived, so that a resume can continue after it.
+  void keepPartialPiece() {
+    if (pieceFill_ > 0 && file_.isOpen()) file_.write(piece_.data(), static_cast<qint64>(pieceFill_));
+  }
+
+ private:
+  bool startBody(long status) {
+    bodyStarted_ = true;
+    // A server that ignores the range sends the whole body: start the file again.
+    const bool continueFile = resume_.enabled && status != 200;
+    const QIODevice::OpenMode mode =
+        continueFile ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!file_.open(mode | QIODevice::Unbuffered)) {
+      failure_ = Failure::File;
+      return false;
+    }
+    offset_ = continueFile ? resume_.offset : 0;
+    received_ = offset_;
+    curl_off_t length = -1;
+    curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    total_ = length > 0 ? length : 0;
+    start_ = Clock::now();
+    return true;
+  }
+
+  bool writePiece() {
+    const qint64 size = static_cast<qint64>(pieceFill_);
+    pieceFill_ = 0;
+    if (file_.write(piece_.data(), size) != size) {
+      failure_ = Failure::File;
+      return false;
+    }
+    received_ += size;
+    if (progress_) {
+      const auto elapsed =
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+      progress_(total_, received_, elapsed == 0 ? 10 : elapsed, received_ - offset_);
+    }
+    // A download on a thread with an event loop keeps that loop alive.
+    if (QThread::currentThread()->eventDispatcher()) QCoreApplication::processEvents();
+    if (cancel_ && (cancel_->load() & 1)) cancelled_ = true;
+    return true;
+  }
+
+  CURL* const handle_;
+  QFile file_;
+  const DownloadResume resume_;
+  const DownloadProgress& progress_;
+  const std::atomic<int>* const cancel_;
+  std::array<char, HttpDownloader::kPieceSize> piece_{};
+  size_t pieceFill_ = 0;
+  bool bodyStarted_ = false;
+  bool cancelled_ = false;
+  Failure failure_ = Failure::None;
+  qint64 total_ = 0;
+  qint64 offset_ = 0;
+  qint64 received_ = 0;
+  Clock::time_point start_;
+};
+
+size_t OnHeader(char* line, size_t size, size_t count, void* user) {
+  const size_t bytes = size * count;
+  const bool blankLine = (bytes == 2 && line[0] == '\r' && line[1] == '\n') ||
+                         (bytes == 1 && line[0] == '\n');
+  if (blankLine && !static_cast<Transfer*>(user)->onHeadersComplete()) return 0;
+  return bytes;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  const size_t bytes = size * count;
+  return static_cast<Transfer*>(user)->onBody(data, bytes) ? bytes : 0;
+}
+
+bool Fail(QString* error, const char* text) {
+  if (error) *error = QString::fromUtf8(text);
+  return false;
+}
+
+}  // namespace
+
+bool HttpDownloader::DownloadToFile(const QString& address, const QString& targetPath,
+                                    const DownloadProgress& progress, DownloadResume resume,
+                                    const std::atomic<int>* cancel, QString* error) {
+  CurlEasy curl = MakeCurlEasy();
+  if (!curl) {
+    boxes_.show({QString::fromUtf8(kInternetUnavailable), {}, MessageIcon::None, MessageButtons::Ok});
+    return false;
+  }
+  CURL* handle = curl.get();
+  const QString headerText =
+      DownloadRequestHeaders(extraHeaders, address,
+                             resume.enabled ? std::optional<qint64>(resume.offset) : std::nullopt,
+                             CookieHeader(cookieJar, address));
+  CurlList headers;
+  for (const QString& line : headerText.split(QLatin1String("\r\n"), Qt::SkipEmptyParts)) {
+    if (!AppendCurlHeader(headers, line.toUtf8().constData())) return Fail(error, kDownloadAddressFailed);
+  }
+  const QByteArray url = address.toUtf8();
+  const QByteArray agent = "Agent" + QByteArray::number(UptimeMs());
+  Transfer transfer(handle, targetPath, resume, progress, cancel);
+
+  curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+  RestrictToHttp(handle);
+  curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.constData());  // the header line overrides it
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+
+  const CURLcode code = curl_easy_perform(handle);
+  if (transfer.cancelled()) return true;
+  if (transfer.failure() == Transfer::Failure::File) return Fail(error, kDownloadFileFailed);
+  if (code != CURLE_OK) {
+    if (!transfer.bodyStarted()) return Fail(error, kDownloadAddressFailed);
+    transfer.keepPartialPiece();
+    return Fail(error, kDownloadReadFailed);
+  }
+  if (!transfer.finish()) return Fail(error, kDownloadFileFailed);
+  return true;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QNetworkCookieJar>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace tarvelo {
+
+class MessagePresenter;
+
+// (total announced length or 0, bytes in the file including the resume offset, milliseconds
+// since the body began (10 when measured as 0), bytes received by this call). Runs on the
+// downloading thread, once per piece.
+using DownloadProgress =
+    std::function<void(qint64 total, qint64 received, qint64 elapsedMs, qint64 receivedThisCall)>;
+
+// The failure texts of a download.
+inline constexpr char kDownloadAddressFailed[] = "打开目标地址失败";
+inline constexpr char kDownloadFileFailed[] = "打开本地文件失败，文件被锁死或权限不足";
+inline constexpr char kDownloadReadFailed[] = "读取目标数据时发生错误";
+inline constexpr char kInternetUnavailable[] = "Internet连接错误!";
+
+struct DownloadResume {
+  bool enabled = false;
+  qint64 offset = 0;
+};
+
+// The program's HTTP client object; one object per downloading thread.
+class HttpDownloader {
+ public:
+  static constexpr qsizetype kPieceSize = 10240;
+
+  explicit HttpDownloader(MessagePresenter& boxes) : boxes_(boxes) {}
+
+  // Request header lines ("Name: value\r\n") added to every request.
+  QString extraHeaders;
+  // Kept for the callers that set it; a download waits as long as the connection makes progress.
+  int requestTimeoutMs = 0;
+  // Cookies sent with matching requests; nothing is ever stored into it from responses.
+  QNetworkCookieJar cookieJar;
+
+  // Streams an http or https address into `targetPath` in pieces of kPieceSize bytes. True when
+  // the body is complete or the cancel flag's lowest bit was 1 after a piece; false on failure,
+  // with one of the failure texts in `error`. After false the file may hold part of the body.
+  bool DownloadToFile(const QString& address, const QString& targetPath,
+                      const DownloadProgress& progress = {}, DownloadResume resume = {},
+                      const std::atomic<int>* cancel = nullptr, QString* error = nullptr);
+
+ private:
+  MessagePresenter& boxes_;
+};
+
+}  // namespace tarvelo
