@@ -1,0 +1,220 @@
+#include "skin/frame/caption_painter.h"
+
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "skin/frame/caption_layout.h"
+#include "skin/frame/frame_look.h"
+#include "skin/primitives.h"
+
+namespace tarvelo {
+
+namespace look = frame_look;
+
+namespace {
+
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+
+// Copies part of the untouched caption strip back over WindowBuffer.
+void RestoreFromBackdrop(const SkinWindowRecord& record, QPainter& painter, const QRect& area) {
+  const QRect source = area & record.captionBackdrop.rect();
+  if (source.isEmpty()) return;
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(source.topLeft(), record.captionBackdrop, source);
+  painter.restore();
+}
+
+// A vertical gradient over a button, from its top to `bottom`.
+QLinearGradient Vertical(const QRect& r, qreal bottom, const QColor& top, const QColor& end) {
+  return LinearGradient(QPointF(r.x(), r.y()), QPointF(r.x(), bottom), top, end);
+}
+
+bool IsClose(const CaptionButton& button) { return button.kind == CaptionButtonKind::kClose; }
+
+const QByteArray& GlyphOf(const SkinWindowRecord& record, const CaptionButton& button) {
+  const bool restore = button.kind == CaptionButtonKind::kMaximizeRestore && record.maximized;
+  return restore ? button.secondGlyph : button.glyph;
+}
+
+void DrawGlyph(QPainter& painter, const QByteArray& glyph, const QRect& target) {
+  const QImage image = DecodeImage(glyph);
+  if (image.isNull()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(target, image);
+  painter.restore();
+}
+
+void DrawPressed(const SkinWindowRecord& record, QPainter& painter, const CaptionButton& button,
+                 const QRect& r) {
+  RestoreFromBackdrop(record, painter, r);
+  {
+    PixelCentreShift shift(painter);
+    QPainterPath path;
+    if (IsClose(button)) {
+      CloseButtonPath(path, r.x(), r.y(), r.width(), r.height(), look::kCloseCorner);
+      painter.fillPath(path, Vertical(r, r.bottom() + 1,
+                                      QColorOf(look::kCloseRed, look::kClosePressedTopAlpha),
+                                      QColorOf(kWhite, look::kClosePressedBottomAlpha)));
+    } else {
+      path.addRect(r);
+      painter.fillPath(path, Vertical(r, r.bottom() + 1, QColorOf(kBlack, look::kPressedTopAlpha),
+                                      QColorOf(kWhite, look::kPressedBottomAlpha)));
+    }
+  }
+  DrawGlyph(painter, GlyphOf(record, button), r.adjusted(0, 0, -1, 0));
+}
+
+void DrawHotHighlight(QPainter& painter, const CaptionButton& button, const QRect& r, int alpha) {
+  const qreal x = r.x();
+  const qreal y = r.y();
+  const qreal w = r.width();
+  const qreal h = r.height();
+  const qreal bottom = y + h;
+  PixelCentreShift shift(painter);
+
+  QPainterPath top;
+  TopRoundedPath(top, x, y, w, h, look::kHotCorner);
+  painter.fillPath(top, Vertical(r, bottom + 1, QColorOf(kBlack, alpha / look::kHotShadowDivisor),
+                                 QColorOf(kWhite, 0)));
+
+  QPainterPath body;
+  QPainterPath edge;
+  const qreal edgeHeight = look::kHotEdgeHeight * h;
+  if (IsClose(button)) {
+    CloseButtonPath(body, x, y, w, h, look::kCloseCorner);
+    painter.fillPath(body, Vertical(r, bottom, QColorOf(look::kCloseRed, alpha), QColorOf(kWhite, 0)));
+    CloseButtonPath(edge, x, y, w - 1, edgeHeight, look::kCloseCorner);
+  } else {
+    painter.fillPath(top, Vertical(r, bottom, QColorOf(SkinState().themeColour, alpha),
+                                   QColorOf(kWhite, 0)));
+    TopRoundedPath(edge, x, y, w - 1, edgeHeight, look::kHotCorner);
+  }
+  const int edgeAlpha = static_cast<int>(look::kHotEdgeHeight * alpha);
+  QPen pen(QBrush(Vertical(r, bottom, QColorOf(kWhite, edgeAlpha), QColorOf(kWhite, 0))), 1);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.strokePath(edge, pen);
+}
+
+// A faint vertical line left of a button's hit rectangle.
+void DrawSeparator(const SkinWindowRecord& record, QPainter& painter, const CaptionButton& button,
+                   int alpha) {
+  const int x = static_cast<int>(button.rect.x() - look::kSeparatorOffset);
+  const int boxTop = record.buttonBoxTop;
+  const int boxBottom = boxTop + record.buttonBoxHeight;
+  PixelCentreShift shift(painter);
+  QPen pen(QBrush(LinearGradient(QPointF(x, boxTop),
+                                 QPointF(x, boxBottom - look::kSeparatorFadeInset),
+                                 QColorOf(kBlack, alpha), QColorOf(kBlack, 0))),
+           1);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  painter.drawLine(QPointF(x, boxTop + look::kSeparatorTop),
+                   QPointF(x, boxBottom - look::kSeparatorBottomInset));
+}
+
+void DrawNormalOrHot(const SkinWindowRecord& record, QPainter& painter, int index,
+                     const CaptionButton& button, const QRect& r, int alpha) {
+  RestoreFromBackdrop(record, painter, r);
+  RestoreFromBackdrop(record, painter, r.adjusted(-1, 0, 1, 1));
+  if (alpha > 0) DrawHotHighlight(painter, button, r, alpha);
+  {
+    PixelCentreShift shift(painter);
+    const QRectF gloss(r.x() - 1, r.y(), r.width() + 1, r.height() - 1);
+    painter.fillRect(gloss, Vertical(r, r.y() + r.height(), QColorOf(kWhite, look::kGlossTopAlpha),
+                                     QColorOf(kBlack, 0)));
+  }
+  DrawGlyph(painter, GlyphOf(record, button), r);
+  DrawSeparator(record, painter, button,
+                index == 1 ? look::kFirstSeparatorAlpha : look::kSeparatorAlpha);
+  if (const CaptionButton* next = record.captionButtons.at(index + 1)) {
+    DrawSeparator(record, painter, *next, look::kSeparatorAlpha);
+  }
+}
+
+// What a redraw of one button touches on the window: the button and the separators either side.
+QRect ButtonRepaintArea(const SkinWindowRecord& record, int button) {
+  return CaptionButtonDrawRect(record, button).adjusted(-1, 0, 1, 1);
+}
+
+}  // namespace
+
+QRect CaptionTextArea(const SkinWindowRecord& record, int clientWidth) {
+  const QRect text = CaptionTextBox(record, clientWidth);
+  const int right = std::min(text.right(), record.buttonBoxLeft - look::kSeparatorOffset - 1);
+  const QRect icon = CaptionIconRect();
+  return QRect(QPoint(icon.left(), icon.top()), QPoint(right, text.bottom()));
+}
+
+void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QString& text) {
+  const int width = record.windowBuffer.width();
+  const SkinEngineState& state = SkinState();
+  if (!state.windowIcon.isNull()) {
+    const QRect icon = CaptionIconRect();
+    painter.drawPixmap(icon, state.windowIcon.pixmap(icon.size()));
+  }
+  const QRect box = CaptionTextBox(record, width);
+  const int style = record.captionFontBold ? kFontBold : 0;
+  const SkinTextFormat format{TextAlign::kNear, TextAlign::kNear, kTextSingleLine};
+  painter.save();
+  painter.setClipRect(CaptionTextArea(record, width));
+  if (record.captionHaloColour == kNoColour) {
+    DrawSkinText(painter, text, box, SkinFont(record.captionFontFace, record.captionFontSize, style),
+                 QColorOf(record.captionTextColour), format);
+  } else if (record.captionGlow) {
+    GlowText(painter, text, box, record.captionTextColour,
+             static_cast<Colour>(record.captionHaloColour), 4, record.captionFontFace, style,
+             record.captionFontSize, format);
+  } else {
+    OutlinedText(painter, text, box, record.captionTextColour,
+                 static_cast<Colour>(record.captionHaloColour), look::kTextHaloOffset,
+                 record.captionFontFace, style, record.captionFontSize, format);
+  }
+  painter.restore();
+}
+
+void PaintCaptionText(int recordIndex, const QString& text) {
+  SkinWindowRecord* record = SkinRecord(recordIndex);
+  if (record == nullptr || record->window == nullptr || record->windowBuffer.isNull()) return;
+  const QRect area = CaptionTextArea(*record, record->windowBuffer.width());
+  {
+    QPainter painter(&record->windowBuffer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    RestoreFromBackdrop(*record, painter, area);
+    DrawCaptionText(*record, painter, text);
+  }
+  record->window->update(area);
+}
+
+void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button,
+                       bool pressed, int alpha) {
+  const CaptionButton* b = record.captionButtons.at(button);
+  if (b == nullptr) return;
+  const QRect r = CaptionButtonDrawRect(record, button);
+  if (pressed) {
+    DrawPressed(record, painter, *b, r);
+  } else {
+    DrawNormalOrHot(record, painter, button, *b, r, alpha);
+  }
+}
+
+void PaintCaptionButton(int recordIndex, int button, bool pressed, int alpha) {
+  SkinWindowRecord* record = SkinRecord(recordIndex);
+  if (record == nullptr || record->window == nullptr || record->windowBuffer.isNull() ||
+      !record->captionButtons.contains(button)) {
+    return;
+  }
+  {
+    QPainter painter(&record->windowBuffer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawCaptionButton(*record, painter, button, pressed, alpha);
+  }
+  record->window->update(ButtonRepaintArea(*record, button));
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,26 @@
+#pragma once
+
+// The caption's text and buttons, drawn into the window's WindowBuffer. The Draw functions paint
+// with a painter already open on the buffer (a full repaint); the Paint functions redraw one part
+// on their own and show only that part on the window (a rename, a fade step, a press).
+
+#include <QPainter>
+#include <QString>
+
+#include "skin/skin_engine.h"
+
+namespace tarvelo {
+
+// The area a caption text repaint restores: from the icon to the end of the text box, stopping
+// short of the button box so that a long title never runs under the buttons.
+QRect CaptionTextArea(const SkinWindowRecord& record, int clientWidth);
+
+void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QString& text);
+void PaintCaptionText(int recordIndex, const QString& text);
+
+// alpha 0 draws the normal look, 30..240 the hot look at that strength.
+void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button,
+                       bool pressed, int alpha);
+void PaintCaptionButton(int recordIndex, int button, bool pressed, int alpha);
+
+}  // namespace tarvelo

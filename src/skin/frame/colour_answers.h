@@ -1,0 +1,14 @@
+#pragma once
+
+// What the platform's control-colour answers look like on a skinned window: plain child labels
+// show the window body through their background and take their text colour from Kj_Ztys. They
+// apply only while SkinChildControls and SkinCtlColours are both on. The skinned control
+// families draw their own backgrounds and text.
+
+#include "skin/skin_engine.h"
+
+namespace tarvelo {
+
+void ApplyColourAnswers(const SkinWindowRecord& record);
+
+}  // namespace tarvelo

@@ -1,0 +1,98 @@
+#include "skin/frame/frame_painter.h"
+
+#include <QPainterPath>
+#include <QPen>
+
+#include "skin/frame/caption_painter.h"
+#include "skin/frame/colour_answers.h"
+#include "skin/frame/frame_look.h"
+#include "skin/frame/status_strip.h"
+#include "skin/primitives.h"
+
+namespace tarvelo {
+
+namespace look = frame_look;
+
+namespace {
+
+void DrawBorder(QPainter& painter, int width, int height) {
+  PixelCentreShift shift(painter);
+  QPainterPath outer;
+  RoundedRectPath(outer, 0, 0, width - 1, height - 1, look::kOuterBorderCorner);
+  painter.strokePath(outer, QPen(QColorOf(0x000000, look::kOuterBorderAlpha), look::kOuterBorderPen));
+  QPainterPath inner;
+  RoundedRectPath(inner, 1, 1, width - 3, height - 3, look::kInnerBorderCorner);
+  painter.strokePath(inner, QPen(QColorOf(0xFFFFFF, look::kInnerBorderAlpha), look::kInnerBorderPen));
+}
+
+}  // namespace
+
+QRegion WindowMaskRegion(QSize client) {
+  const int w = client.width();
+  const int h = client.height();
+  const int outer = look::kMaskOuterInset;
+  const int inner = look::kMaskInnerInset;
+  if (w <= 2 * outer || h <= 2 * outer) return QRegion(0, 0, w, h);
+  QRegion region(0, outer, w, h - 2 * outer);
+  region += QRect(inner, inner, w - 2 * inner, h - 2 * inner);
+  region += QRect(outer, 0, w - 2 * outer, h);
+  return region;
+}
+
+void ApplyWindowMask(SkinWindowRecord& record) {
+  const QRegion region = WindowMaskRegion(record.window->size());
+  if (record.window->mask() != region) record.window->setMask(region);
+}
+
+void RenderWindowBuffers(int recordIndex) {
+  SkinWindowRecord* record = SkinRecord(recordIndex);
+  if (record == nullptr || record->window == nullptr) return;
+  const int w = record->window->width();
+  const int h = record->window->height();
+  QImage buffer = NewBufferBitmap(w, h);
+  if (buffer.isNull()) return;
+  record->windowBuffer = std::move(buffer);
+  {
+    QPainter painter(&record->windowBuffer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintWindowBody(recordIndex, painter);
+    if (record->captionOn) {
+      DrawBorder(painter, w, h);
+      record->captionBackdrop = record->windowBuffer.copy(0, 0, w, record->captionHeight);
+    }
+    record->statusBackdrop = record->statusHeight > 0
+                                 ? record->windowBuffer.copy(record->statusRect)
+                                 : QImage();
+    if (record->captionOn) {
+      if (record->showCaptionText) DrawCaptionText(*record, painter, record->window->windowTitle());
+      for (int b = 1; b <= record->captionButtons.size(); ++b) {
+        DrawCaptionButton(*record, painter, b, false, 0);
+      }
+    }
+    if (record->statusHeight > 0) DrawStatusStrip(*record, painter);
+  }
+  record->compositeBuffer = record->windowBuffer.copy();
+  ApplyColourAnswers(*record);
+  record->fullRepaint = false;
+  record->installWidth = w;
+  record->installHeight = h;
+}
+
+void FullRepaint(int recordIndex, bool present) {
+  RenderWindowBuffers(recordIndex);
+  SkinWindowRecord* record = SkinRecord(recordIndex);
+  if (!present || record == nullptr || record->window == nullptr) return;
+  if (record->captionOn) ApplyWindowMask(*record);
+  // Children are painted over the window's own picture as part of this update.
+  record->window->update();
+}
+
+void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area) {
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  const QRect source = area & record.windowBuffer.rect();
+  painter.drawImage(source.topLeft(), record.windowBuffer, source);
+  painter.restore();
+}
+
+}  // namespace tarvelo

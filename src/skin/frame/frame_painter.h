@@ -1,0 +1,26 @@
+#pragma once
+
+// Rendering a skinned window into its buffers and showing them: the rounded window mask, the
+// border, the full re-render and the plain present of WindowBuffer.
+
+#include <QPainter>
+#include <QRegion>
+#include <QSize>
+
+#include "skin/skin_engine.h"
+
+namespace tarvelo {
+
+// The rounded outline of a client area of the given size.
+QRegion WindowMaskRegion(QSize client);
+// Gives the window its rounded outline, unless it has it already.
+void ApplyWindowMask(SkinWindowRecord& record);
+
+// Renders WindowBuffer, CaptionBackdrop, StatusBackdrop and CompositeBuffer for the window's
+// current size without showing them. A window too small for a buffer keeps its old buffers.
+void RenderWindowBuffers(int recordIndex);
+
+// Copies WindowBuffer over the part of the window being painted: the whole ordinary repaint.
+void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area);
+
+}  // namespace tarvelo

@@ -1,0 +1,18 @@
+#pragma once
+
+// The optional status strip along the bottom of a skinned window (no window of this program has
+// one; InstallSkin offers it): its place, its segments and their painting.
+
+#include <QPainter>
+
+#include "skin/skin_engine.h"
+
+namespace tarvelo {
+
+// Places the strip and its segments for a client size: segments take their widths from the left,
+// and those of width -1 share what the others leave. No segments means one of width -1.
+void LayoutStatusStrip(SkinWindowRecord& record, QSize client);
+
+void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter);
+
+}  // namespace tarvelo
