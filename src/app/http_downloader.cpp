@@ -51,13 +51,21 @@ class Transfer {
   bool cancelled() const { return cancelled_; }
   Failure failure() const { return failure_; }
 
-  // At the end of a header block: the body of the final response starts here.
-  bool onHeadersComplete() {
+  // One line of a response's header block; the blank line ends the block.
+  bool onHeaderLine(QByteArrayView line) {
+    if (line.startsWith("HTTP/")) {
+      hasLocation_ = false;
+      return true;
+    }
+    if (line.size() > 9 && QByteArrayView(line.first(9)).compare("Location:", Qt::CaseInsensitive) == 0) {
+      hasLocation_ = true;
+      return true;
+    }
+    if (line != "\r\n" && line != "\n") return true;
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-    char* redirect = nullptr;
-    curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &redirect);
-    if (status / 100 == 1 || (status / 100 == 3 && redirect)) return true;  // not the final one
+    // Interim answers and redirects that libcurl follows are not the body's response.
+    if (status / 100 == 1 || (status / 100 == 3 && hasLocation_)) return true;
     return startBody(status);
   }
 
@@ -90,7 +98,7 @@ class Transfer {
   bool startBody(long status) {
     bodyStarted_ = true;
     // A server that ignores the range sends the whole body: start the file again.
-    const bool continueFile = resume_.enabled && status != 200;
+    const bool continueFile = resume_.enabled && status == 206;
     const QIODevice::OpenMode mode =
         continueFile ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file_.open(mode | QIODevice::Unbuffered)) {
@@ -132,6 +140,7 @@ class Transfer {
   const std::atomic<int>* const cancel_;
   std::array<char, HttpDownloader::kPieceSize> piece_{};
   size_t pieceFill_ = 0;
+  bool hasLocation_ = false;
   bool bodyStarted_ = false;
   bool cancelled_ = false;
   Failure failure_ = Failure::None;
@@ -143,10 +152,8 @@ class Transfer {
 
 size_t OnHeader(char* line, size_t size, size_t count, void* user) {
   const size_t bytes = size * count;
-  const bool blankLine = (bytes == 2 && line[0] == '\r' && line[1] == '\n') ||
-                         (bytes == 1 && line[0] == '\n');
-  if (blankLine && !static_cast<Transfer*>(user)->onHeadersComplete()) return 0;
-  return bytes;
+  const QByteArrayView text(line, static_cast<qsizetype>(bytes));
+  return static_cast<Transfer*>(user)->onHeaderLine(text) ? bytes : 0;
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QString>
+
+#include <string>
+#include <thread>
+
+// Answers one connection on 127.0.0.1 with fixed bytes, whatever was asked, then closes it: a
+// server that behaves as no ordinary server library would let it.
+class OneShotRawServer {
+ public:
+  explicit OneShotRawServer(std::string response) : response_(std::move(response)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+    ::listen(listener_, 1);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] {
+      const int connection = ::accept(listener_, nullptr, nullptr);
+      if (connection < 0) return;
+      char request[4096];
+      [[maybe_unused]] const ssize_t read = ::recv(connection, request, sizeof request, 0);
+      for (size_t sent = 0; sent < response_.size();) {
+        const ssize_t n = ::send(connection, response_.data() + sent, response_.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<size_t>(n);
+      }
+      ::close(connection);
+    });
+  }
+  ~OneShotRawServer() {
+    ::shutdown(listener_, SHUT_RDWR);  // wakes an accept that never got a connection
+    thread_.join();
+    ::close(listener_);
+  }
+
+  QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+
+ private:
+  std::string response_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
