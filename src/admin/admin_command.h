@@ -14,5 +14,6 @@ struct AdminCommand {
 };
 
 int RunWireCommand(const QStringList& arguments);
+int RunPriceDbCommand(const QStringList& arguments);
 
 }  // namespace tarvelo::admin

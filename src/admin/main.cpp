@@ -14,6 +14,8 @@ constexpr AdminCommand kCommands[] = {
     {"wire", "encipher|decipher|wrap|unwrap [--key TEXT] [--config FILE]",
      "DataCipher and CompressedFrame from standard input to standard output",
      tarvelo::admin::RunWireCommand},
+    {"pricedb", "dump|info FILE [--password P] [--table T] [--config FILE] | build DIR OUT.mdb",
+     "read, inspect or build a price database file", tarvelo::admin::RunPriceDbCommand},
 };
 
 void PrintHelp(FILE* to) {
