@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include "skin/strip/nav_strip_hover.h"
+
+namespace tarvelo {
+
+// The strip's handling of its canvas: painting from the buffer, the mouse, the 20 ms hover fade
+// and the tooltips. It finds its record through the canvas's Hw_lbID at every event.
+class NavStripFilter : public QObject {
+  Q_OBJECT
+ public:
+  explicit NavStripFilter(QWidget* canvas);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // One 20 ms step of the hover fade; the timer calls it, tests and benchmarks may too.
+  void FadeTick();
+  bool FadeTimerRunning() const { return timer_.isActive(); }
+
+ private:
+  void Apply(const StripReaction& reaction);
+  bool Paint(QEvent* event);
+  bool ShowTooltip(QEvent* event);
+  void MarkContainerStale();
+
+  QWidget* canvas_;
+  QTimer timer_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,237 @@
+#include "skin/strip/nav_strip_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+#include "skin/primitives.h"
+#include "skin/strip/disabled_icon.h"
+#include "skin/strip/path_gradient.h"
+
+namespace tarvelo {
+namespace {
+
+// Look of the strip's tiles.
+struct NavStripLook {
+  qreal corner = 5;
+  qreal shadowCorner = 8;
+  int shadowGrowth = 2;  // the shadow's shape reaches this far below the tile
+  qreal shadowFocusScale = 0.8;
+  int glossEndDivisor = 20;  // the hot gloss fades to alpha ÷ 20
+  qreal glowTop = 0.65;      // bottom glow: ellipse from 0.65 h down, 0.65 h tall
+  int pressedOutlineAlpha = 120;
+  int pressedShadowAlpha = 250;
+  int pressedInnerAlpha = 150;
+  int pressedGlossAlpha = 100;
+  qreal iconShare = 0.8;  // of the height left over by the label
+  qreal iconTop = 0.05;   // of the tile height
+  int iconMargin = 4;
+  int labelGap = 3;
+  Colour disabledLabel = 0x606060;
+  int restoreBelow = 3;  // a tile's redraw also restores where its shadow falls
+  int separatorOffset = 3;
+  int separatorInset = 4;
+  int separatorDarkAlpha = 60;
+  int separatorLightAlpha = 150;
+};
+const NavStripLook kLook;
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0x000000;
+
+struct Tile {
+  int x, y, w, h;
+};
+
+Tile TileOf(const NavStripRecord& strip, int tab) {
+  const QRectF& r = *strip.rects.at(tab);
+  return {static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
+          static_cast<int>(r.height())};
+}
+
+QPainterPath RoundedRect(qreal x, qreal y, qreal w, qreal h, qreal corner) {
+  QPainterPath path;
+  RoundedRectPath(path, x, y, w, h, corner);
+  return path;
+}
+
+QPainterPath TopRounded(qreal x, qreal y, qreal w, qreal h, qreal corner) {
+  QPainterPath path;
+  TopRoundedPath(path, x, y, w, h, corner);
+  return path;
+}
+
+void Stroke(QPainter& p, const QPainterPath& path, Colour colour, int alpha) {
+  p.strokePath(path, QPen(QColorOf(colour, alpha), 1));
+}
+
+// The soft shadow inside the band between the tile's outline and a slightly taller, rounder
+// shape below it.
+void PaintShadow(QPainter& p, const Tile& t, int alpha) {
+  const QPainterPath outer =
+      RoundedRect(t.x, t.y, t.w - 1, t.h + kLook.shadowGrowth, kLook.shadowCorner);
+  const QPainterPath inner = RoundedRect(t.x, t.y, t.w - 1, t.h - 1, kLook.corner);
+  const QImage shade = RoundedRectPathGradient(QRectF(t.x, t.y, t.w - 1, t.h + kLook.shadowGrowth),
+                                               kLook.shadowCorner, kLook.shadowFocusScale,
+                                               QColorOf(kBlack, alpha), QColorOf(kWhite, 0));
+  p.save();
+  p.setClipPath(outer.subtracted(inner).united(inner.subtracted(outer)), Qt::IntersectClip);
+  p.translate(-0.5, -0.5);  // the shade is computed on pixel centres already
+  p.drawImage(QPoint(t.x, t.y), shade);
+  p.restore();
+}
+
+void PaintHotLook(QPainter& p, const Tile& t, int a) {
+  const qreal x = t.x, y = t.y, w = t.w, h = t.h;
+  p.fillPath(TopRounded(x + 1, y + 1, w - 3, (h - 2) / 2, kLook.corner),
+             LinearGradient({x + 1, y + 1}, {x + 1, y + 1 + h / 2}, QColorOf(kWhite, a),
+                            QColorOf(kWhite, a / kLook.glossEndDivisor)));
+
+  const QRectF glowBox(x + 1, y + kLook.glowTop * h, w - 3, kLook.glowTop * h);
+  QPainterPath glow;
+  glow.arcMoveTo(glowBox, 180);
+  glow.arcTo(glowBox, 180, -180);  // the upper half, over the top
+  glow.closeSubpath();
+  p.fillPath(glow, EllipsePathGradient(glowBox, {x + w / 2, y + h}, QColorOf(kWhite, a),
+                                       QColorOf(kWhite, 0)));
+
+  PaintShadow(p, t, a);
+  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kLook.corner), kBlack, a);
+  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kLook.corner), kWhite, a);
+}
+
+void PaintPressedLook(QPainter& p, const Tile& t, bool pressed, bool horizontal) {
+  const qreal x = t.x, y = t.y, w = t.w, h = t.h;
+  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kLook.corner), kBlack, kLook.pressedOutlineAlpha);
+  if (horizontal) PaintShadow(p, t, kLook.pressedShadowAlpha);
+  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kLook.corner), kWhite, kLook.pressedInnerAlpha);
+  if (pressed) {
+    p.fillPath(TopRounded(x + 1, y + 1, w - 3, h - 2, kLook.corner),
+               LinearGradient({x + 1, y + 1}, {x + 1, y + 1 + h}, QColorOf(kWhite, 0),
+                              QColorOf(kWhite, kLook.pressedGlossAlpha)));
+  }
+}
+
+QImage TabImage(const NavTab& tab) {
+  if (!tab.imageFileName.isEmpty()) {
+    const QImage icon(tab.imageFileName);
+    return tab.disabled ? DisabledIcon(icon) : icon;
+  }
+  return tab.disabled ? DisabledIcon(tab.image) : DecodeImage(tab.image);
+}
+
+Colour LabelColour(const NavStripRecord& strip, const NavTab& tab) {
+  if (tab.disabled) return kLook.disabledLabel;
+  if (strip.labelFromSkin) return ~SkinState().skinColour & 0xFFFFFF;
+  return strip.labelColour;
+}
+
+void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& tab, const Tile& t) {
+  const qreal size = std::min((t.h - strip.fontSize) * kLook.iconShare,
+                              static_cast<qreal>(t.w - tab.badgeSize - kLook.iconMargin));
+  const qreal top = t.y + std::floor(kLook.iconTop * t.h);
+  const QImage image = TabImage(tab);
+  if (!image.isNull() && size > 0) {
+    // Shrinking in one smooth step keeps the small icon crisp; the last fraction of a pixel is
+    // left to the painter.
+    const int side = std::max(1, qRound(size));
+    const QImage shrunk = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(t.x + (t.w - size - tab.badgeSize) / 2, top, size, size), shrunk);
+  }
+  const QRectF layout(t.x, top + size + kLook.labelGap, t.w - tab.badgeSize, t.h - size);
+  const SkinTextFormat format{TextAlign::kCentre, TextAlign::kNear, kTextWrap};
+  const Colour colour = LabelColour(strip, tab);
+  if (strip.labelHalo) {
+    OutlinedText(p, tab.label, layout, tab.disabled ? colour : strip.labelTextColour,
+                 strip.labelEffectColour, 1, strip.fontFace, 0, strip.fontSize, format);
+  } else if (strip.labelGlow) {
+    GlowText(p, tab.label, layout, tab.disabled ? colour : strip.labelTextColour,
+             strip.labelEffectColour, 4, strip.fontFace, 0, strip.fontSize, format);
+  } else {
+    DrawSkinText(p, tab.label, layout, SkinFont(strip.fontFace, strip.fontSize, 0),
+                 QColorOf(colour), format);
+  }
+}
+
+void PaintTab(QPainter& p, const NavStripRecord& strip, int index, int alpha, bool pressed) {
+  const NavTab& tab = *strip.tabs.at(index);
+  if (tab.hidden) return;
+  const Tile t = TileOf(strip, index);
+  p.setRenderHint(QPainter::Antialiasing);
+  {
+    PixelCentreShift shift(p);
+    const bool lookPressed = (pressed || tab.selected) && !tab.disabled;
+    if (!lookPressed && !tab.disabled && alpha > 0) PaintHotLook(p, t, alpha);
+    if (lookPressed) PaintPressedLook(p, t, pressed, strip.orientation == kNavStripHorizontal);
+  }
+  PaintIconAndLabel(p, strip, tab, t);
+}
+
+void PaintSeparators(QPainter& p, const NavStripRecord& strip) {
+  PixelCentreShift shift(p);
+  const bool horizontal = strip.orientation == kNavStripHorizontal;
+  for (int index : strip.separators) {
+    if (!strip.rects.contains(index)) continue;
+    const QRectF& r = *strip.rects.at(index);
+    const qreal from = kLook.separatorInset;
+    if (horizontal) {
+      const qreal at = r.x() + r.width() + kLook.separatorOffset;
+      const qreal to = strip.tileHeight - kLook.separatorInset;
+      p.setPen(QPen(QColorOf(kBlack, kLook.separatorDarkAlpha), 1));
+      p.drawLine(QPointF(at, from), QPointF(at, to));
+      p.setPen(QPen(QColorOf(kWhite, kLook.separatorLightAlpha), 1));
+      p.drawLine(QPointF(at + 1, from), QPointF(at + 1, to));
+    } else {
+      const qreal at = r.y() + r.height() + kLook.separatorOffset;
+      const qreal to = strip.tileWidth - kLook.separatorInset;
+      p.setPen(QPen(QColorOf(kBlack, kLook.separatorDarkAlpha), 1));
+      p.drawLine(QPointF(from, at), QPointF(to, at));
+      p.setPen(QPen(QColorOf(kWhite, kLook.separatorLightAlpha), 1));
+      p.drawLine(QPointF(from, at + 1), QPointF(to, at + 1));
+    }
+  }
+}
+
+void Publish(const NavStripRecord& strip) {
+  // A canvas outside any skinned window has no CompositeBuffer to join; without this check its
+  // strip index would be taken for a window index.
+  if (IndexProperty(strip.canvas, prop::kHwFuId) > 0)
+    PublishControlImage(strip.canvas, strip.buffer);
+}
+
+}  // namespace
+
+void RepaintStrip(NavStripRecord& strip) {
+  strip.buffer = CaptureControlBackdrop(strip.canvas, strip.canvas->rect());
+  if (!strip.buffer.isNull()) {
+    QPainter p(&strip.buffer);
+    if (strip.backgroundColour != 0)
+      p.fillRect(strip.buffer.rect(), QColorOf(strip.backgroundColour, strip.backgroundAlpha));
+    PaintSeparators(p, strip);
+    for (int i = 1; i <= strip.tabs.size(); ++i) PaintTab(p, strip, i, 0, false);
+  }
+  Publish(strip);
+  strip.needsFullRepaint = false;
+}
+
+void DrawTab(NavStripRecord& strip, int tab, int alpha, bool pressed) {
+  if (!strip.tabs.contains(tab) || strip.tabs.at(tab)->hidden || strip.buffer.isNull()) return;
+  const Tile t = TileOf(strip, tab);
+  const QRect restored(t.x, t.y, t.w, t.h + kLook.restoreBelow);
+  {
+    QPainter p(&strip.buffer);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(restored.topLeft(), CaptureControlBackdrop(strip.canvas, restored));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (strip.backgroundColour != 0)
+      p.fillRect(restored, QColorOf(strip.backgroundColour, strip.backgroundAlpha));
+    p.setClipRect(QRect(t.x, t.y, t.w, t.h));
+    PaintTab(p, strip, tab, alpha, pressed);
+  }
+  strip.canvas->update(restored);
+}
+
+}  // namespace tarvelo
