@@ -21,10 +21,17 @@ struct LayoutCase {
 
 TEST(CaptionLayout, PlacesTheBoxAndEveryButton) {
   const std::vector<LayoutCase> cases = {
-      {{kMin, kClose}, 753, 68, 686,
-       {{687, 1, 26, 18}, {714, 1, 38, 18}}, {{688, 1, 26, 18}, {715, 1, 40, 18}}},
+      {{kMin, kClose},
+       753,
+       68,
+       686,
+       {{687, 1, 26, 18}, {714, 1, 38, 18}},
+       {{688, 1, 26, 18}, {715, 1, 40, 18}}},
       {{kClose}, 400, 41, 360, {{361, 1, 38, 18}}, {{362, 1, 40, 18}}},
-      {{kMin, kMax, kClose}, 882, 95, 788,
+      {{kMin, kMax, kClose},
+       882,
+       95,
+       788,
        {{789, 1, 26, 18}, {816, 1, 26, 18}, {843, 1, 38, 18}},
        {{790, 1, 26, 18}, {817, 1, 26, 18}, {844, 1, 40, 18}}},
   };
@@ -57,16 +64,13 @@ TEST(CaptionLayout, HitTestNeedsThePointStrictlyInsideAButton) {
     int button;
   };
   const HitCase cases[] = {
-      {688, 10, 0},  // on Minimize's left edge
-      {689, 10, 1},  {713, 10, 1},
-      {714, 10, 0},  // Minimize's right edge
-      {715, 10, 0},  // Close's left edge
-      {716, 10, 2},  {752, 10, 2},
-      {700, 1, 0},   // top edge
-      {700, 2, 1},   {700, 18, 1},
-      {700, 19, 0},  // bottom edge
-      {685, 10, 0},  // left of the box
-      {720, 23, 0},  // below the box
+      {688, 10, 0},                              // on Minimize's left edge
+      {689, 10, 1}, {713, 10, 1}, {714, 10, 0},  // Minimize's right edge
+      {715, 10, 0},                              // Close's left edge
+      {716, 10, 2}, {752, 10, 2}, {700, 1, 0},   // top edge
+      {700, 2, 1},  {700, 18, 1}, {700, 19, 0},  // bottom edge
+      {685, 10, 0},                              // left of the box
+      {720, 23, 0},                              // below the box
   };
   for (const HitCase& c : cases) {
     EXPECT_EQ(CaptionButtonAt(record, c.x, c.y), c.button) << c.x << "," << c.y;

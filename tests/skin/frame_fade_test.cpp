@@ -40,8 +40,8 @@ TEST_F(CaptionFade, EnteringAButtonFadesItInOverEightTicks) {
   EXPECT_TRUE(entered.startTimer);
   EXPECT_TRUE(entered.draws.empty());
   EXPECT_EQ(record.hoveredButton, 1);
-  EXPECT_EQ(tick(8), (Draws{{1, 30}, {1, 60}, {1, 90}, {1, 120}, {1, 150}, {1, 180}, {1, 210},
-                            {1, 240}}));
+  EXPECT_EQ(tick(8),
+            (Draws{{1, 30}, {1, 60}, {1, 90}, {1, 120}, {1, 150}, {1, 180}, {1, 210}, {1, 240}}));
   // Fully hot and the mouse still in the box: the timer keeps running without drawing.
   bool stopped = false;
   EXPECT_TRUE(tick(3, &stopped).empty());
@@ -82,8 +82,8 @@ TEST_F(CaptionFade, LeavingTheBoxFadesOutAndStopsTheTimer) {
   EXPECT_TRUE(left.draws.empty());
   bool stopped = false;
   const Draws draws = tick(8, &stopped);
-  EXPECT_EQ(draws, (Draws{{2, 210}, {2, 180}, {2, 150}, {2, 120}, {2, 90}, {2, 60}, {2, 30},
-                          {2, 0}}));
+  EXPECT_EQ(draws,
+            (Draws{{2, 210}, {2, 180}, {2, 150}, {2, 120}, {2, 90}, {2, 60}, {2, 30}, {2, 0}}));
   EXPECT_TRUE(stopped);
   EXPECT_EQ(record.hoveredButton, 0);
   EXPECT_EQ(record.fadeIn.button, 0);

@@ -25,8 +25,8 @@ class FrameScreenshot : public SkinTest {
   }
 
   static std::unique_ptr<QWidget> demoWindow(QSize size, Qt::WindowFlags buttons) {
-    auto window = std::make_unique<QWidget>(
-        nullptr, Qt::Window | Qt::FramelessWindowHint | buttons);
+    auto window =
+        std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint | buttons);
     window->resize(size);
     window->setWindowTitle(QStringLiteral("Tarvelo 电脑报价 - 自助装机"));
     auto* label = new QLabel(QStringLiteral("透明标签：窗体背景从标签后面透出来"), window.get());
@@ -85,12 +85,14 @@ TEST_F(FrameScreenshot, DemoWindows) {
     const QImage hot = picture(window.get());
     EXPECT_NE(hot, normal);
     SaveScreen(hot, QString::fromLatin1(demo.name) + QStringLiteral("_hot_close"));
-    SaveScreen(buttonsEnlarged(normal), QString::fromLatin1(demo.name) + QStringLiteral("_buttons_x4"));
+    SaveScreen(buttonsEnlarged(normal),
+               QString::fromLatin1(demo.name) + QStringLiteral("_buttons_x4"));
     SaveScreen(buttonsEnlarged(hot),
                QString::fromLatin1(demo.name) + QStringLiteral("_hot_close_buttons_x4"));
 
     hoverFully(window.get(), 1);
-    SaveScreen(picture(window.get()), QString::fromLatin1(demo.name) + QStringLiteral("_hot_first"));
+    SaveScreen(picture(window.get()),
+               QString::fromLatin1(demo.name) + QStringLiteral("_hot_first"));
   }
 }
 

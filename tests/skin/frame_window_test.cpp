@@ -1,6 +1,9 @@
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 
 #include <memory>
@@ -181,12 +184,16 @@ TEST_F(FrameWindow, APressedButtonShowsItsPressedLookOnlyInItsOwnArea) {
 
 TEST_F(FrameWindow, ACaptionDragStartsAtTheFirstMoveAfterThePress) {
   const auto window = showWindow({100, 100, 400, 300}, {}, Sizable(false));
+  const SkinWindowRecord& record = recordOf(window.get());
   press(window.get(), {100, 10});
   EXPECT_EQ(window->pos(), QPoint(100, 100));
+  EXPECT_FALSE(record.moving);
   // Without a window manager to hand the move to, the frame follows the mouse itself.
   drag(window.get(), {130, 30});
   EXPECT_EQ(window->pos(), QPoint(130, 120));
+  EXPECT_TRUE(record.moving);
   release(window.get(), {130, 30});
+  EXPECT_FALSE(record.moving);
 
   // A press below the caption does not drag.
   press(window.get(), {100, 100});
@@ -289,6 +296,40 @@ TEST_F(FrameWindow, ResizingLaysOutTheButtonsAndRendersAnew) {
   EXPECT_FALSE(record.fullRepaint);
   EXPECT_FALSE(window->mask().contains(QPoint(499, 199)));
   EXPECT_TRUE(window->mask().contains(QPoint(497, 199)));
+}
+
+TEST_F(FrameWindow, CaptionButtonsShowTooltipsOnlyWhenTheCaptionWasAskedForExplicitly) {
+  for (bool explicitCaption : {true, false}) {
+    SCOPED_TRACE(explicitCaption);
+    SkinOptions options = Sizable(false);
+    if (explicitCaption) options.captionOn = true;
+    const auto window = showWindow({100, 100, 400, 300}, {}, options);
+    const SkinWindowRecord& record = recordOf(window.get());
+    const QPoint close = centreOf(record, buttonOfKind(record, CaptionButtonKind::kClose));
+    QHelpEvent help(QEvent::ToolTip, close, window->mapToGlobal(close));
+    QCoreApplication::sendEvent(window.get(), &help);
+    EXPECT_EQ(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("关闭"), explicitCaption);
+    QToolTip::hideText();
+  }
+}
+
+TEST_F(FrameWindow, LabelsTakeTheirTextColourFromTheColourAnswerOnlyWhileItIsOn) {
+  for (bool answers : {true, false}) {
+    SCOPED_TRACE(answers);
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window->setGeometry(100, 100, 400, 300);
+    auto* label = new QLabel(QStringLiteral("状态"), window.get());
+    label->setProperty(prop::kKjZtys, RgbColour(200, 0, 0));
+    InstallSkin(window.get(), Sizable(false));
+    if (answers) {
+      SetSkinOptions(true, 100);
+    } else {
+      SetSkinOptions(true);
+    }
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label->palette().color(QPalette::WindowText) == QColor(200, 0, 0), answers);
+  }
 }
 
 }  // namespace

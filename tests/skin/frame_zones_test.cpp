@@ -18,18 +18,25 @@ struct ZoneCase {
 
 TEST(FrameZones, PressesOnTheFrame) {
   const ZoneCase cases[] = {
-      {100, 4, Z::kDrag, Z::kDrag},        {100, 25, Z::kDrag, Z::kDrag},
-      {5, 5, Z::kDrag, Z::kDrag},          // the drag strip wins over the corner
-      {100, 26, Z::kNone, Z::kNone},       // below the caption
-      {200, 150, Z::kNone, Z::kNone},      {100, 3, Z::kTop, Z::kNone},
-      {2, 50, Z::kLeft, Z::kNone},         {2, 10, Z::kTopLeft, Z::kNone},
-      {2, 20, Z::kLeft, Z::kNone},         {397, 50, Z::kRight, Z::kNone},
-      {359, 20, Z::kDrag, Z::kDrag},       {398, 2, Z::kTopRight, Z::kNone},
-      {200, 297, Z::kBottom, Z::kNone},    {5, 295, Z::kBottomLeft, Z::kNone},
-      {395, 295, Z::kBottomRight, Z::kNone}, {2, 289, Z::kLeft, Z::kNone},
+      {100, 4, Z::kDrag, Z::kDrag},
+      {100, 25, Z::kDrag, Z::kDrag},
+      {5, 5, Z::kDrag, Z::kDrag},     // the drag strip wins over the corner
+      {100, 26, Z::kNone, Z::kNone},  // below the caption
+      {200, 150, Z::kNone, Z::kNone},
+      {100, 3, Z::kTop, Z::kNone},
+      {2, 50, Z::kLeft, Z::kNone},
+      {2, 10, Z::kTopLeft, Z::kNone},
+      {2, 20, Z::kLeft, Z::kNone},
+      {397, 50, Z::kRight, Z::kNone},
+      {359, 20, Z::kDrag, Z::kDrag},
+      {398, 2, Z::kTopRight, Z::kNone},
+      {200, 297, Z::kBottom, Z::kNone},
+      {5, 295, Z::kBottomLeft, Z::kNone},
+      {395, 295, Z::kBottomRight, Z::kNone},
+      {2, 289, Z::kLeft, Z::kNone},
       {2, 290, Z::kBottomLeft, Z::kNone},
-      {370, 5, Z::kNone, Z::kNone},        // on the Close button
-      {365, 20, Z::kNone, Z::kNone},       // in the button box, beside the button
+      {370, 5, Z::kNone, Z::kNone},   // on the Close button
+      {365, 20, Z::kNone, Z::kNone},  // in the button box, beside the button
   };
   SkinWindowRecord record = RecordWithButtons({kClose}, kClient.width());
   for (const ZoneCase& c : cases) {

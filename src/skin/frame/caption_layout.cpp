@@ -10,7 +10,9 @@ namespace look = frame_look;
 
 namespace {
 
-bool IsClose(const CaptionButton& button) { return button.kind == CaptionButtonKind::kClose; }
+bool IsClose(const CaptionButton& button) {
+  return button.kind == CaptionButtonKind::kClose;
+}
 
 }  // namespace
 
@@ -25,10 +27,10 @@ void LayoutCaptionButtons(SkinWindowRecord& record, int clientWidth) {
   record.buttonBoxHeight = look::kButtonBoxHeight;
   for (int i = 1; i <= record.captionButtons.size(); ++i) {
     CaptionButton& button = *record.captionButtons.at(i);
-    button.rect = QRectF(record.buttonBoxLeft + look::kButtonOffsetX + look::kButtonPitch * (i - 1),
-                         record.buttonBoxTop + look::kButtonOffsetY,
-                         IsClose(button) ? look::kCloseHitWidth : look::kButtonHitWidth,
-                         look::kButtonHeight);
+    button.rect =
+        QRectF(record.buttonBoxLeft + look::kButtonOffsetX + look::kButtonPitch * (i - 1),
+               record.buttonBoxTop + look::kButtonOffsetY,
+               IsClose(button) ? look::kCloseHitWidth : look::kButtonHitWidth, look::kButtonHeight);
   }
 }
 

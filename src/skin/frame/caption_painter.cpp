@@ -34,7 +34,9 @@ QLinearGradient Vertical(const QRect& r, qreal bottom, const QColor& top, const 
   return LinearGradient(QPointF(r.x(), r.y()), QPointF(r.x(), bottom), top, end);
 }
 
-bool IsClose(const CaptionButton& button) { return button.kind == CaptionButtonKind::kClose; }
+bool IsClose(const CaptionButton& button) {
+  return button.kind == CaptionButtonKind::kClose;
+}
 
 const QByteArray& GlyphOf(const SkinWindowRecord& record, const CaptionButton& button) {
   const bool restore = button.kind == CaptionButtonKind::kMaximizeRestore && record.maximized;
@@ -58,9 +60,9 @@ void DrawPressed(const SkinWindowRecord& record, QPainter& painter, const Captio
     QPainterPath path;
     if (IsClose(button)) {
       CloseButtonPath(path, r.x(), r.y(), r.width(), r.height(), look::kCloseCorner);
-      painter.fillPath(path, Vertical(r, r.bottom() + 1,
-                                      QColorOf(look::kCloseRed, look::kClosePressedTopAlpha),
-                                      QColorOf(kWhite, look::kClosePressedBottomAlpha)));
+      painter.fillPath(
+          path, Vertical(r, r.bottom() + 1, QColorOf(look::kCloseRed, look::kClosePressedTopAlpha),
+                         QColorOf(kWhite, look::kClosePressedBottomAlpha)));
     } else {
       path.addRect(r);
       painter.fillPath(path, Vertical(r, r.bottom() + 1, QColorOf(kBlack, look::kPressedTopAlpha),
@@ -88,11 +90,12 @@ void DrawHotHighlight(QPainter& painter, const CaptionButton& button, const QRec
   const qreal edgeHeight = look::kHotEdgeHeight * h;
   if (IsClose(button)) {
     CloseButtonPath(body, x, y, w, h, look::kCloseCorner);
-    painter.fillPath(body, Vertical(r, bottom, QColorOf(look::kCloseRed, alpha), QColorOf(kWhite, 0)));
+    painter.fillPath(body,
+                     Vertical(r, bottom, QColorOf(look::kCloseRed, alpha), QColorOf(kWhite, 0)));
     CloseButtonPath(edge, x, y, w - 1, edgeHeight, look::kCloseCorner);
   } else {
-    painter.fillPath(top, Vertical(r, bottom, QColorOf(SkinState().themeColour, alpha),
-                                   QColorOf(kWhite, 0)));
+    painter.fillPath(
+        top, Vertical(r, bottom, QColorOf(SkinState().themeColour, alpha), QColorOf(kWhite, 0)));
     TopRoundedPath(edge, x, y, w - 1, edgeHeight, look::kHotCorner);
   }
   const int edgeAlpha = static_cast<int>(look::kHotEdgeHeight * alpha);
@@ -108,10 +111,10 @@ void DrawSeparator(const SkinWindowRecord& record, QPainter& painter, const Capt
   const int boxTop = record.buttonBoxTop;
   const int boxBottom = boxTop + record.buttonBoxHeight;
   PixelCentreShift shift(painter);
-  QPen pen(QBrush(LinearGradient(QPointF(x, boxTop),
-                                 QPointF(x, boxBottom - look::kSeparatorFadeInset),
-                                 QColorOf(kBlack, alpha), QColorOf(kBlack, 0))),
-           1);
+  QPen pen(
+      QBrush(LinearGradient(QPointF(x, boxTop), QPointF(x, boxBottom - look::kSeparatorFadeInset),
+                            QColorOf(kBlack, alpha), QColorOf(kBlack, 0))),
+      1);
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
   painter.drawLine(QPointF(x, boxTop + look::kSeparatorTop),
@@ -164,7 +167,8 @@ void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QS
   painter.save();
   painter.setClipRect(CaptionTextArea(record, width));
   if (record.captionHaloColour == kNoColour) {
-    DrawSkinText(painter, text, box, SkinFont(record.captionFontFace, record.captionFontSize, style),
+    DrawSkinText(painter, text, box,
+                 SkinFont(record.captionFontFace, record.captionFontSize, style),
                  QColorOf(record.captionTextColour), format);
   } else if (record.captionGlow) {
     GlowText(painter, text, box, record.captionTextColour,
@@ -191,8 +195,8 @@ void PaintCaptionText(int recordIndex, const QString& text) {
   record->window->update(area);
 }
 
-void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button,
-                       bool pressed, int alpha) {
+void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button, bool pressed,
+                       int alpha) {
   const CaptionButton* b = record.captionButtons.at(button);
   if (b == nullptr) return;
   const QRect r = CaptionButtonDrawRect(record, button);

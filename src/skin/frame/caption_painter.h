@@ -19,8 +19,8 @@ void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QS
 void PaintCaptionText(int recordIndex, const QString& text);
 
 // alpha 0 draws the normal look, 30..240 the hot look at that strength.
-void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button,
-                       bool pressed, int alpha);
+void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button, bool pressed,
+                       int alpha);
 void PaintCaptionButton(int recordIndex, int button, bool pressed, int alpha);
 
 }  // namespace tarvelo

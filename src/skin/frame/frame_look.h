@@ -54,13 +54,13 @@ inline constexpr int kResizeEdgeEnd = 10;    // ... and end this far before the 
 inline constexpr int kCloseCorner = 5;
 inline constexpr int kHotCorner = 1;
 inline constexpr Colour kCloseRed = 0x0000FF;
-inline constexpr int kPressedTopAlpha = 80;  // black
-inline constexpr int kPressedBottomAlpha = 5;  // white
-inline constexpr int kClosePressedTopAlpha = 255;  // red
+inline constexpr int kPressedTopAlpha = 80;          // black
+inline constexpr int kPressedBottomAlpha = 5;        // white
+inline constexpr int kClosePressedTopAlpha = 255;    // red
 inline constexpr int kClosePressedBottomAlpha = 30;  // white
-inline constexpr int kHotShadowDivisor = 5;  // black alpha = fade alpha / this
-inline constexpr qreal kHotEdgeHeight = 0.8;  // of the button height; also of the edge alpha
-inline constexpr int kGlossTopAlpha = 50;  // white, to black alpha 0
+inline constexpr int kHotShadowDivisor = 5;          // black alpha = fade alpha / this
+inline constexpr qreal kHotEdgeHeight = 0.8;         // of the button height; also of the edge alpha
+inline constexpr int kGlossTopAlpha = 50;            // white, to black alpha 0
 inline constexpr int kFirstSeparatorAlpha = 100;
 inline constexpr int kSeparatorAlpha = 60;
 inline constexpr int kSeparatorOffset = 2;  // left of a button's hit rectangle
@@ -74,7 +74,7 @@ inline constexpr int kFadeIntervalMs = 20;
 inline constexpr int kFadeAlphaStep = 30;
 
 // Status strip.
-inline constexpr int kStatusTopAlpha = 60;  // white
+inline constexpr int kStatusTopAlpha = 60;     // white
 inline constexpr int kStatusBottomAlpha = 10;  // white
 inline constexpr int kStatusIconInset = 2;
 

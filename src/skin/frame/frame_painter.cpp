@@ -19,10 +19,12 @@ void DrawBorder(QPainter& painter, int width, int height) {
   PixelCentreShift shift(painter);
   QPainterPath outer;
   RoundedRectPath(outer, 0, 0, width - 1, height - 1, look::kOuterBorderCorner);
-  painter.strokePath(outer, QPen(QColorOf(0x000000, look::kOuterBorderAlpha), look::kOuterBorderPen));
+  painter.strokePath(outer,
+                     QPen(QColorOf(0x000000, look::kOuterBorderAlpha), look::kOuterBorderPen));
   QPainterPath inner;
   RoundedRectPath(inner, 1, 1, width - 3, height - 3, look::kInnerBorderCorner);
-  painter.strokePath(inner, QPen(QColorOf(0xFFFFFF, look::kInnerBorderAlpha), look::kInnerBorderPen));
+  painter.strokePath(inner,
+                     QPen(QColorOf(0xFFFFFF, look::kInnerBorderAlpha), look::kInnerBorderPen));
 }
 
 }  // namespace
@@ -60,9 +62,8 @@ void RenderWindowBuffers(int recordIndex) {
       DrawBorder(painter, w, h);
       record->captionBackdrop = record->windowBuffer.copy(0, 0, w, record->captionHeight);
     }
-    record->statusBackdrop = record->statusHeight > 0
-                                 ? record->windowBuffer.copy(record->statusRect)
-                                 : QImage();
+    record->statusBackdrop =
+        record->statusHeight > 0 ? record->windowBuffer.copy(record->statusRect) : QImage();
     if (record->captionOn) {
       if (record->showCaptionText) DrawCaptionText(*record, painter, record->window->windowTitle());
       for (int b = 1; b <= record->captionButtons.size(); ++b) {

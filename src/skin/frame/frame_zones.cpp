@@ -46,20 +46,31 @@ FrameZone FrameZoneAt(const SkinWindowRecord& record, QSize client, int x, int y
   return y <= record.captionHeight ? FrameZone::kDrag : FrameZone::kNone;
 }
 
-bool IsResizeZone(FrameZone zone) { return zone != FrameZone::kNone && zone != FrameZone::kDrag; }
+bool IsResizeZone(FrameZone zone) {
+  return zone != FrameZone::kNone && zone != FrameZone::kDrag;
+}
 
 Qt::Edges ResizeEdges(FrameZone zone) {
   switch (zone) {
-    case FrameZone::kLeft: return Qt::LeftEdge;
-    case FrameZone::kRight: return Qt::RightEdge;
-    case FrameZone::kTop: return Qt::TopEdge;
-    case FrameZone::kBottom: return Qt::BottomEdge;
-    case FrameZone::kTopLeft: return Qt::TopEdge | Qt::LeftEdge;
-    case FrameZone::kTopRight: return Qt::TopEdge | Qt::RightEdge;
-    case FrameZone::kBottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
-    case FrameZone::kBottomRight: return Qt::BottomEdge | Qt::RightEdge;
+    case FrameZone::kLeft:
+      return Qt::LeftEdge;
+    case FrameZone::kRight:
+      return Qt::RightEdge;
+    case FrameZone::kTop:
+      return Qt::TopEdge;
+    case FrameZone::kBottom:
+      return Qt::BottomEdge;
+    case FrameZone::kTopLeft:
+      return Qt::TopEdge | Qt::LeftEdge;
+    case FrameZone::kTopRight:
+      return Qt::TopEdge | Qt::RightEdge;
+    case FrameZone::kBottomLeft:
+      return Qt::BottomEdge | Qt::LeftEdge;
+    case FrameZone::kBottomRight:
+      return Qt::BottomEdge | Qt::RightEdge;
     case FrameZone::kNone:
-    case FrameZone::kDrag: break;
+    case FrameZone::kDrag:
+      break;
   }
   return {};
 }
@@ -67,15 +78,20 @@ Qt::Edges ResizeEdges(FrameZone zone) {
 Qt::CursorShape ZoneCursor(FrameZone zone) {
   switch (zone) {
     case FrameZone::kLeft:
-    case FrameZone::kRight: return Qt::SizeHorCursor;
+    case FrameZone::kRight:
+      return Qt::SizeHorCursor;
     case FrameZone::kTop:
-    case FrameZone::kBottom: return Qt::SizeVerCursor;
+    case FrameZone::kBottom:
+      return Qt::SizeVerCursor;
     case FrameZone::kTopLeft:
-    case FrameZone::kBottomRight: return Qt::SizeFDiagCursor;
+    case FrameZone::kBottomRight:
+      return Qt::SizeFDiagCursor;
     case FrameZone::kTopRight:
-    case FrameZone::kBottomLeft: return Qt::SizeBDiagCursor;
+    case FrameZone::kBottomLeft:
+      return Qt::SizeBDiagCursor;
     case FrameZone::kNone:
-    case FrameZone::kDrag: break;
+    case FrameZone::kDrag:
+      break;
   }
   return Qt::ArrowCursor;
 }

@@ -3,8 +3,8 @@
 // What a press at a point of a skinned window does to the window: nothing, a caption drag, or a
 // resize by one of the eight edges and corners; and the cursor that announces it.
 
-#include <Qt>
 #include <QSize>
+#include <Qt>
 
 #include "skin/skin_engine.h"
 

@@ -56,7 +56,8 @@ void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter) {
     QRect textBox = r;
     const QImage icon = DecodeImage(segment.icon);
     if (!icon.isNull()) {
-      const QPoint at(r.left() + look::kStatusIconInset, r.top() + (r.height() - icon.height()) / 2);
+      const QPoint at(r.left() + look::kStatusIconInset,
+                      r.top() + (r.height() - icon.height()) / 2);
       painter.drawImage(at, icon);
       textBox.setLeft(at.x() + icon.width() + look::kStatusIconInset);
     }

@@ -28,9 +28,9 @@ namespace {
 int g_buttonUnderMouse = 0;
 
 constexpr ControlFamily kFamilies[] = {
-    ControlFamily::kButtons,      ControlFamily::kEdits,      ControlFamily::kLists,
-    ControlFamily::kTrackbars,    ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
-    ControlFamily::kUpDowns,      ControlFamily::kHeaders,    ControlFamily::kToolbars,
+    ControlFamily::kButtons,   ControlFamily::kEdits,        ControlFamily::kLists,
+    ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
+    ControlFamily::kUpDowns,   ControlFamily::kHeaders,      ControlFamily::kToolbars,
 };
 
 void MarkBackdropsStale(SkinWindowRecord& record) {
@@ -67,7 +67,9 @@ void FollowApplicationState() {
                                 &OnApplicationStateChanged);
 }
 
-QPoint PointOf(const QMouseEvent* event) { return event->position().toPoint(); }
+QPoint PointOf(const QMouseEvent* event) {
+  return event->position().toPoint();
+}
 
 }  // namespace
 
@@ -92,7 +94,9 @@ WindowFrame* WindowFrame::Of(const QWidget* window) {
   return qobject_cast<WindowFrame*>(ProcProperty(window));
 }
 
-int WindowFrame::recordIndex() const { return IndexProperty(window_, prop::kHwLbId); }
+int WindowFrame::recordIndex() const {
+  return IndexProperty(window_, prop::kHwLbId);
+}
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return false;
@@ -201,8 +205,13 @@ void WindowFrame::onResize(int index) {
 void WindowFrame::onMouseMove(int index, QMouseEvent* event) {
   SkinWindowRecord& record = *SkinRecord(index);
   if (!record.captionOn) return;
-  if (move_.armed && (event->buttons() & Qt::LeftButton)) {
+  if (!(event->buttons() & Qt::LeftButton)) {
+    // The mouse is back without a button held: any move or resize by the platform is over.
+    record.moving = false;
+    record.sizing = false;
+  } else if (move_.armed) {
     move_.armed = false;
+    record.moving = true;
     QWindow* handle = window_->windowHandle();
     if (handle == nullptr || !handle->startSystemMove()) move_.manual = true;
   }
@@ -231,7 +240,9 @@ void WindowFrame::onMousePress(int index, QMouseEvent* event) {
 void WindowFrame::onMouseRelease(int index, QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   move_ = {};
-  const SkinWindowRecord& record = *SkinRecord(index);
+  SkinWindowRecord& record = *SkinRecord(index);
+  record.moving = false;
+  record.sizing = false;
   if (record.captionOn && record.captionButtons.contains(g_buttonUnderMouse)) {
     DoCaptionButton(index, g_buttonUnderMouse);
   }
@@ -294,6 +305,7 @@ void WindowFrame::beginDragOrResize(int index, QMouseEvent* event) {
     window_->setCursor(ZoneCursor(zone));
     resizeCursorSet_ = true;
     record.fullRepaint = true;
+    record.sizing = true;
     if (QWindow* handle = window_->windowHandle()) handle->startSystemResize(ResizeEdges(zone));
   }
 }
