@@ -15,5 +15,9 @@ struct AdminCommand {
 
 int RunWireCommand(const QStringList& arguments);
 int RunPriceDbCommand(const QStringList& arguments);
+int RunServeCommand(const QStringList& arguments);
+int RunAnnounceCommand(const QStringList& arguments);
+int RunRoomNoticeCommand(const QStringList& arguments);
+int RunKickCommand(const QStringList& arguments);
 
 }  // namespace tarvelo::admin

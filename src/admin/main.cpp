@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -16,6 +16,13 @@ constexpr AdminCommand kCommands[] = {
      tarvelo::admin::RunWireCommand},
     {"pricedb", "dump|info FILE [--password P] [--table T] [--config FILE] | build DIR OUT.mdb",
      "read, inspect or build a price database file", tarvelo::admin::RunPriceDbCommand},
+    {"serve", "[--root DIR] [--demo] [--bind ADDR] [--server-port N] [--chat-port N] [--http-port N] ...",
+     "the message server and the web host (see serve --help)", tarvelo::admin::RunServeCommand},
+    {"announce", "[--root DIR] text|pic CONTENT LINK",
+     "send an announcement to every client of the running server", tarvelo::admin::RunAnnounceCommand},
+    {"room-notice", "[--root DIR] ROOM TEXT", "set and send the announcement of a chat room",
+     tarvelo::admin::RunRoomNoticeCommand},
+    {"kick", "[--root DIR] USER", "remove a user from its chat room", tarvelo::admin::RunKickCommand},
 };
 
 void PrintHelp(FILE* to) {
@@ -31,7 +38,9 @@ void PrintHelp(FILE* to) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
+  // A command-line tool that draws pictures (serve) but never shows a window.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("tarvelo-admin"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvelo::kVersionText));
 

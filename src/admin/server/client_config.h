@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tarvelo::admin::server {
+
+// Where a client finds this server, and the secrets it shares with it.
+struct ClientConnection {
+  QString serverHost;
+  quint16 serverLinkPort = 0;
+  quint16 chatLinkPort = 0;
+  QString webHost;  // http://host:port
+  QByteArray cipherKey;
+  QString priceDbPassword;
+};
+
+// Writes (or updates) the client settings file so that `tarvelo --config FILE` talks to this
+// server; false with the reason when the file cannot be written.
+bool WriteClientConfig(const QString& path, const ClientConnection& connection, QString& error);
+
+}  // namespace tarvelo::admin::server

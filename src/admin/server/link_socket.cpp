@@ -1,0 +1,51 @@
+#include "admin/server/link_socket.h"
+
+#include "net/message.h"
+
+namespace tarvelo::admin::server {
+
+LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* parent)
+    : QObject(parent),
+      socket_(socket),
+      cipher_(cipher),
+      receiver_(WireReceiver::Framing::Enciphered, cipher, WireReceiver::KeepAlive::Skip, kMaxUnit),
+      peer_(socket->peerAddress()) {
+  socket_->setParent(this);
+  // Each message should leave as its own segment: the original client reads one unit per event.
+  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  connect(socket_, &QTcpSocket::readyRead, this, &LinkSocket::readAvailable);
+  connect(socket_, &QTcpSocket::disconnected, this, &LinkSocket::reportClosed);
+  connect(socket_, &QTcpSocket::errorOccurred, this, [this] {
+    if (socket_->state() == QAbstractSocket::UnconnectedState) reportClosed();
+  });
+}
+
+void LinkSocket::send(const QByteArray& unit) {
+  if (socket_->state() != QAbstractSocket::ConnectedState) return;
+  if (socket_->bytesToWrite() + unit.size() > kMaxBacklog) {
+    qWarning("cutting off %s: it reads too slowly", qPrintable(peer_.toString()));
+    socket_->abort();
+    return;
+  }
+  socket_->write(unit);
+  socket_->flush();
+}
+
+void LinkSocket::close() {
+  socket_->disconnectFromHost();
+}
+
+void LinkSocket::reportClosed() {
+  if (closeReported_) return;
+  closeReported_ = true;
+  QMetaObject::invokeMethod(this, &LinkSocket::closed, Qt::QueuedConnection);
+}
+
+void LinkSocket::readAvailable() {
+  for (const QByteArray& unit : receiver_.receive(socket_->readAll())) {
+    const QStringList fields = DecodeMessage(unit, cipher_);
+    if (!fields.isEmpty()) emit messageReceived(fields);
+  }
+}
+
+}  // namespace tarvelo::admin::server

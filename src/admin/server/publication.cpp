@@ -1,0 +1,87 @@
+#include "admin/server/publication.h"
+
+#include "admin/server/catalogue_source.h"
+#include "admin/server/manifest.h"
+#include "admin/server/picture_generator.h"
+#include "base/version.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tarvelo::admin::server {
+namespace {
+
+bool ReadFile(const QString& path, QByteArray& bytes, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    return false;
+  }
+  bytes = file.readAll();
+  return true;
+}
+
+bool InPictureFolder(const ServerConfig& config, const QString& path) {
+  for (const QString& folder : config.pictureFolders) {
+    if (path.startsWith(folder)) return true;
+  }
+  return false;
+}
+
+// The catalogue's pictures; the version text of its database, empty without a catalogue.
+bool PublishCatalogue(const ServeOptions& options, const ServerConfig& config,
+                      const QString& baseUrl, WebContent& content, QString& version,
+                      QString& error) {
+  if (options.catalogueDir.isEmpty()) return true;
+  const CatalogueResult result =
+      PrepareCatalogue(options.catalogueDir, config.pictureOrigin, baseUrl,
+                       QDir(options.root).filePath(QStringLiteral("published/catalogue")));
+  if (!result.catalogue) {
+    error = result.error;
+    return false;
+  }
+  version = result.catalogue->version;
+  for (const CataloguePicture& picture : result.catalogue->pictures) {
+    if (InPictureFolder(config, picture.path) && !content.contains(picture.path)) {
+      content.add(picture.path,
+                  {DrawProductPicture(picture), WebContent::ContentTypeFor(picture.path)});
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Publish(const ServeOptions& options, const ServerConfig& config, const QString& baseUrl,
+             WebContent& content, QString& error) {
+  content.setFolder(QDir(options.dataDir).filePath(QStringLiteral("web")));
+  QString dbVersion;
+  if (!PublishCatalogue(options, config, baseUrl, content, dbVersion, error)) return false;
+
+  for (const BannerConfig& banner : config.banners) {
+    content.add(banner.path, {DrawBanner(banner.path, banner.headline, banner.text),
+                              WebContent::ContentTypeFor(banner.path)});
+  }
+
+  long long latestBuild = kBuildNumber;
+  if (!options.offerUpdate.isEmpty()) {
+    QByteArray program;
+    if (!ReadFile(options.offerUpdate, program, error)) return false;
+    content.add(QLatin1String(kProgramPath), {program, "application/octet-stream"});
+    QByteArray signature;
+    QString ignored;
+    if (ReadFile(options.offerUpdate + QLatin1String(kSignatureSuffix), signature, ignored)) {
+      content.add(QLatin1String(kProgramPath) + QLatin1String(kSignatureSuffix),
+                  {signature, "application/octet-stream"});
+    }
+    latestBuild = options.offerBuild > 0 ? options.offerBuild : kBuildNumber + 1;
+  }
+
+  // Without an offer the address is still given: an empty last piece would hide the others.
+  const ManifestFields manifest{QString::number(latestBuild), baseUrl + QLatin1String(kPriceDbPath),
+                                dbVersion, baseUrl + QLatin1String(kProgramPath)};
+  content.add(QLatin1String(kManifestPath), {FormatManifest(manifest), "text/plain; charset=GBK"});
+  return true;
+}
+
+}  // namespace tarvelo::admin::server

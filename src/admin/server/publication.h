@@ -1,0 +1,21 @@
+#pragma once
+
+#include "admin/server/serve_options.h"
+#include "admin/server/server_config.h"
+#include "admin/server/web_content.h"
+
+#include <QString>
+
+namespace tarvelo::admin::server {
+
+inline constexpr char kPriceDbPath[] = "/pcdiy/data/vemtukolvex.mdb";
+inline constexpr char kProgramPath[] = "/download/Tarvelo.exe";
+inline constexpr char kSignatureSuffix[] = ".sig";
+
+// Fills the web content that is made at start: the price database and the pictures of its
+// catalogue, the announcement banners, the offered program and the manifest that announces them,
+// with addresses under `baseUrl`. The files of the data folder's web/ are served beside them.
+bool Publish(const ServeOptions& options, const ServerConfig& config, const QString& baseUrl,
+             WebContent& content, QString& error);
+
+}  // namespace tarvelo::admin::server

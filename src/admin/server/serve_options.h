@@ -1,0 +1,29 @@
+#pragma once
+
+#include "admin/server/password_hash.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tarvelo::admin::server {
+
+// Everything `tarvelo-admin serve` is started with.
+struct ServeOptions {
+  QString root;          // state: accounts, control socket, published database
+  QString dataDir;       // server.json and web/ (the demo's folder, or the root)
+  QString catalogueDir;  // the price list as CSV files; empty serves no database
+  bool seedDemoAccount = false;
+  QString bindAddress = QStringLiteral("127.0.0.1");
+  quint16 serverLinkPort = 19750;
+  quint16 chatLinkPort = 19730;
+  quint16 webPort = 8080;
+  QString publicUrl;         // the web host as clients reach it; empty: from the bound address
+  QString offerUpdate;       // a signed program build to offer, or empty
+  long long offerBuild = 0;  // its build number; 0: one above the client's
+  QString clientConfig;      // client settings file to write, or empty
+  HashLimits hashLimits = HashLimits::Interactive;
+  QByteArray cipherKey;
+  QString priceDbPassword;
+};
+
+}  // namespace tarvelo::admin::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tarvelo::admin::server {
+
+struct WebResource {
+  QByteArray body;
+  QByteArray contentType;
+};
+
+// What the web host serves: resources made at start (manifest, database, pictures) and the files
+// of a folder. Filled before the web host starts and only read afterwards, from any thread.
+class WebContent {
+ public:
+  void add(const QString& path, WebResource resource);
+  // Serves the files under `folder` at the same paths; only regular files inside it.
+  void setFolder(const QString& folder);
+  bool contains(const QString& path) const { return resources_.contains(path); }
+
+  // Nothing for unknown paths and for any path that could leave the folder.
+  std::optional<WebResource> find(const QString& path) const;
+
+  static QByteArray ContentTypeFor(const QString& path);
+  // The file of `folder` that the URL path names, or nothing when the path is not a plain
+  // relative path to a regular file inside the folder (no "..", no links out of it).
+  static std::optional<QString> FileInside(const QString& folder, const QString& path);
+
+ private:
+  QHash<QString, WebResource> resources_;
+  QString folder_;
+};
+
+}  // namespace tarvelo::admin::server

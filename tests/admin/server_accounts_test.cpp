@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "admin/server/account_store.h"
+#include "admin/server/server_link_requests.h"
+
+namespace tarvelo::admin::server {
+namespace {
+
+using Outcome = AccountStore::RegisterOutcome;
+
+class AccountStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<AccountStore> open() {
+    QString error;
+    auto store = AccountStore::Open(folder_.filePath("accounts.json"), HashLimits::Minimum, error);
+    EXPECT_TRUE(store) << error.toStdString();
+    return store;
+  }
+  QTemporaryDir folder_;
+};
+
+TEST_F(AccountStoreTest, RegistrationOutcomes) {
+  auto store = open();
+  const struct {
+    Registration registration;
+    Outcome outcome;
+  } cases[] = {
+      {{"ann", "pw", "1", "", ""}, Outcome::Created},
+      {{"ann", "other", "", "2", ""}, Outcome::NameTaken},
+      {{"", "pw", "1", "", ""}, Outcome::MissingNameOrPassword},
+      {{"bob", "", "1", "", ""}, Outcome::MissingNameOrPassword},
+      {{"a$$$###@@@b", "pw", "1", "", ""}, Outcome::InvalidName},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(store->registerAccount(c.registration, "普通会员"), c.outcome)
+        << c.registration.name.toStdString();
+  }
+  EXPECT_EQ(store->size(), 1);
+}
+
+TEST_F(AccountStoreTest, VerifiesAgainstSaltedHashesKeptAcrossReopening) {
+  open()->registerAccount({"ann", "secret", "", "", ""}, "银牌会员");
+  open()->registerAccount({"bob", "secret", "", "", ""}, "普通会员");
+  auto store = open();
+  EXPECT_EQ(store->verify("ann", "secret"), "银牌会员");
+  EXPECT_EQ(store->verify("ann", "Secret"), std::nullopt);
+  EXPECT_EQ(store->verify("nobody", "secret"), std::nullopt);
+
+  QFile file(folder_.filePath("accounts.json"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray stored = file.readAll();
+  EXPECT_FALSE(stored.contains("secret"));
+  EXPECT_EQ(stored.count("$argon2id$"), 2);  // one salt each: the same password hashes apart
+  EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+}
+
+TEST_F(AccountStoreTest, UnreadableFileRefusesToStart) {
+  QFile file(folder_.filePath("accounts.json"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not json");
+  file.close();
+  QString error;
+  EXPECT_FALSE(AccountStore::Open(file.fileName(), HashLimits::Minimum, error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ServerLinkRequestsTest, ParsesRequestsWithDroppedTrailingFields) {
+  const auto login = ParseServerLinkRequest({"yanzheng", "ann"});
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->kind, ServerLinkRequest::Kind::Verify);
+  EXPECT_EQ(login->password, "");
+
+  const auto registration = ParseServerLinkRequest({"zhuce", "ann", "pw", "", "138"});
+  ASSERT_TRUE(registration);
+  EXPECT_EQ(registration->registration.telephone, "138");
+  EXPECT_EQ(registration->registration.address, "");
+
+  for (const QStringList& ignored :
+       QList<QStringList>{{"yanzheng"}, {"liebiao", "x"}, {}, {"aaaa"}}) {
+    EXPECT_FALSE(ParseServerLinkRequest(ignored)) << ignored.join(' ').toStdString();
+  }
+}
+
+TEST(ServerLinkRequestsTest, MarkupsOfAConfiguredLevelOrZeros) {
+  ServerConfig config;
+  config.levels.append(
+      {"金牌会员", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}});
+  EXPECT_EQ(AnswerMarkups(config, "金牌会员"),
+            (QStringList{"huoqu", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+  const QStringList unknown = AnswerMarkups(config, "钻石会员");
+  EXPECT_EQ(unknown.size(), 13);
+  EXPECT_EQ(unknown.count("0"), 12);
+}
+
+}  // namespace
+}  // namespace tarvelo::admin::server
