@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,6 +35,8 @@ class LoopbackHttpServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     // Bound and listening already: connections wait in the backlog until the thread accepts.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() only reaches a server that runs already.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   QString url(const char* path) const {

@@ -1,0 +1,17 @@
+// Stands in for the program file in the swap tests: run with the swap option it runs the script;
+// started plainly it leaves "started-by-NAME" in its working folder, NAME being its file name.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "app/swap_script_runner.h"
+#include "platform/program_location.h"
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  if (const auto status = tarvelo::RunSwapScriptIfAsked(QCoreApplication::arguments())) {
+    return *status;
+  }
+  QFile marker(QDir::current().filePath(QStringLiteral("started-by-") + tarvelo::ProgramFileName()));
+  return marker.open(QIODevice::WriteOnly) ? 0 : 1;
+}

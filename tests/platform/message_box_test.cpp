@@ -1,0 +1,79 @@
+#include "platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <thread>
+
+#include "pump_events.h"
+
+namespace tarvelo {
+namespace {
+
+TEST(MessageBox, TitleRules) {
+  EXPECT_EQ(ProgramBox("x", MessageIcon::Information).shownTitle(), "Tarvelo");
+  EXPECT_EQ((MessageBoxRequest{"x", {}, MessageIcon::None, MessageButtons::Ok}).shownTitle(),
+            "信息：");
+  EXPECT_EQ((MessageBoxRequest{"x", "Other", MessageIcon::None, MessageButtons::Ok}).shownTitle(),
+            "Other");
+}
+
+// What the user saw in the box that a timer answered.
+struct SeenBox {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+};
+
+// Presses `button` in the first message box that opens, remembering what it showed.
+void AnswerNextBox(QMessageBox::StandardButton button, SeenBox& seen) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, button, &seen] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (!box || !box->isVisible()) continue;
+      seen = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
+      box->button(button)->click();
+      timer->deleteLater();
+      return;
+    }
+  });
+  timer->start(10);
+}
+
+TEST(MessageBox, AWorkerThreadWaitsForTheBoxTheUiThreadShows) {
+  QtMessagePresenter presenter;
+  SeenBox seen;
+  AnswerNextBox(QMessageBox::Yes, seen);
+  std::atomic<int> answer = -1;
+  std::thread worker([&] {
+    answer = static_cast<int>(presenter.show(
+        ProgramBox("发现新版本,您是否需要立即更新？", MessageIcon::Question, MessageButtons::YesNo)));
+  });
+  const bool answered = PumpEventsUntil([&] { return answer != -1; }, 15000);
+  worker.join();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answer, static_cast<int>(MessageAnswer::Yes));
+  EXPECT_EQ(seen.title, "Tarvelo");
+  EXPECT_EQ(seen.text, "发现新版本,您是否需要立即更新？");
+  EXPECT_EQ(seen.icon, QMessageBox::Question);
+  EXPECT_EQ(seen.buttons, 2);
+}
+
+TEST(MessageBox, AnUntitledBoxOnTheUiThread) {
+  QtMessagePresenter presenter;
+  SeenBox seen;
+  AnswerNextBox(QMessageBox::Ok, seen);
+  EXPECT_EQ(presenter.show({"Internet连接错误!", {}, MessageIcon::None, MessageButtons::Ok}),
+            MessageAnswer::Ok);
+  EXPECT_EQ(seen.title, "信息：");
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.buttons, 1);
+}
+
+}  // namespace
+}  // namespace tarvelo
