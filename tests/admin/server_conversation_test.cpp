@@ -3,10 +3,14 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
 #include "base/gbk.h"
+#include "catalogue/price_db_connection.h"
+#include "catalogue/price_db_record_set.h"
 #include "net/message.h"
 #include "server_test_support.h"
 
@@ -271,6 +275,31 @@ TEST_F(ServerConversationTest, WebHostServesWhatTheManifestAnnounces) {
     EXPECT_EQ(answer.status, 200) << page;
     EXPECT_TRUE(answer.contentType.startsWith("text/html; charset=UTF-8")) << page;
   }
+}
+
+TEST_F(ServerConversationTest, PriceDatabaseOpensWithThePasswordAndPointsAtThisHost) {
+  const HttpAnswer answer = HttpGet(server_->webUrl(), "/pcdiy/data/vemtukolvex.mdb");
+  ASSERT_EQ(answer.status, 200);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("vemtukolvex.mdb");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(answer.body);
+  file.close();
+
+  PriceDbConnection connection;
+  EXPECT_EQ(connection.OpenConnection(path, "wrong").failure, PriceDbOpenFailure::kWrongPassword);
+  ASSERT_TRUE(connection.OpenConnection(path, "438260195qbtwx"));
+  PriceDbRecordSet records;
+  ASSERT_TRUE(records.AttachRecordSet(connection));
+  QString text;
+  ASSERT_TRUE(records.OpenTable("vemtudat") && records.MoveFirst());
+  EXPECT_TRUE(records.ReadText("数据库", text));
+  EXPECT_EQ(text, "1306");
+  ASSERT_TRUE(records.OpenTable("显卡表") && records.MoveFirst());
+  EXPECT_TRUE(records.ReadText("图片地址", text));
+  EXPECT_TRUE(text.startsWith(server_->webUrl() + "/pcdiy/pic/")) << text.toStdString();
+  EXPECT_EQ(HttpGet(server_->webUrl(), QUrl(text).path()).status, 200);
 }
 
 TEST_F(ServerConversationTest, CataloguePicturesAndMissingOnes) {

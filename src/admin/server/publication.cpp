@@ -1,5 +1,6 @@
 #include "admin/server/publication.h"
 
+#include "admin/pricedb_build.h"
 #include "admin/server/catalogue_source.h"
 #include "admin/server/manifest.h"
 #include "admin/server/picture_generator.h"
@@ -28,18 +29,28 @@ bool InPictureFolder(const ServerConfig& config, const QString& path) {
   return false;
 }
 
-// The catalogue's pictures; the version text of its database, empty without a catalogue.
+// The price database built from the catalogue, and the catalogue's pictures; `version` is the
+// database's version text, empty without a catalogue.
 bool PublishCatalogue(const ServeOptions& options, const ServerConfig& config,
                       const QString& baseUrl, WebContent& content, QString& version,
                       QString& error) {
   if (options.catalogueDir.isEmpty()) return true;
-  const CatalogueResult result =
-      PrepareCatalogue(options.catalogueDir, config.pictureOrigin, baseUrl,
-                       QDir(options.root).filePath(QStringLiteral("published/catalogue")));
+  const QDir published(QDir(options.root).filePath(QStringLiteral("published")));
+  const CatalogueResult result = PrepareCatalogue(options.catalogueDir, config.pictureOrigin,
+                                                  baseUrl, published.filePath("catalogue"));
   if (!result.catalogue) {
     error = result.error;
     return false;
   }
+  const QString database = published.filePath(QStringLiteral("vemtukolvex.mdb"));
+  if (const std::optional<QString> failure =
+          BuildPriceDb(result.catalogue->publishedDir, database, options.priceDbPassword)) {
+    error = QStringLiteral("the price database cannot be built: %1").arg(*failure);
+    return false;
+  }
+  QByteArray bytes;
+  if (!ReadFile(database, bytes, error)) return false;
+  content.add(QLatin1String(kPriceDbPath), {bytes, WebContent::ContentTypeFor(database)});
   version = result.catalogue->version;
   for (const CataloguePicture& picture : result.catalogue->pictures) {
     if (InPictureFolder(config, picture.path) && !content.contains(picture.path)) {
