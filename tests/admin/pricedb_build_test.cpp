@@ -160,7 +160,15 @@ TEST_F(PriceDbBuild, FailuresNameTheProblemAndLeaveTheOutputAlone) {
     QString password;
     const char* message;
   };
+  // A row's Text values share one page (Memo values do not count), and a table definition
+  // takes one page.
+  const QByteArray wideValue = QStringLiteral("宽").repeated(255).toUtf8();
+  const QByteArray tooWideRow = "a,b,c,d,e,f,g,h,i\n" + QList<QByteArray>(9, wideValue).join(',');
+  QStringList manyColumns;
+  for (int i = 0; i < 150; ++i) manyColumns.append(QStringLiteral("第%1列").arg(i));
   const Case cases[] = {
+      {"row wider than a page", tooWideRow, {}, "row 1: the row takes 4616 bytes"},
+      {"too many columns", manyColumns.join(u',').toUtf8(), {}, "does not fit one page"},
       {"ragged row", "a,b\n1,2\n3\n", {}, "line 3: 1 fields where the header has 2"},
       {"quote inside a field", "a\nx\"y\n", {}, "line 2: a quote inside an unquoted field"},
       {"unclosed quote", "a\n\"open\n", {}, "line 2: a quoted field is not closed"},
