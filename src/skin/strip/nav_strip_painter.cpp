@@ -1,5 +1,6 @@
 #include "skin/strip/nav_strip_painter.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,8 +8,8 @@
 #include <cmath>
 
 #include "skin/primitives.h"
-#include "skin/strip/disabled_icon.h"
 #include "skin/strip/path_gradient.h"
+#include "skin/strip/tab_icon_cache.h"
 
 namespace tarvelo {
 namespace {
@@ -38,6 +39,7 @@ struct NavStripLook {
 };
 const NavStripLook kLook;
 
+constexpr int kKeptShadows = 32;  // tile sizes times the fade's strengths
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0x000000;
 
@@ -67,19 +69,29 @@ void Stroke(QPainter& p, const QPainterPath& path, Colour colour, int alpha) {
   p.strokePath(path, QPen(QColorOf(colour, alpha), 1));
 }
 
+// The shadow's picture for a tile size and strength. It only depends on those, and a fade
+// draws the same eight strengths over and over, so the pictures are kept.
+QImage ShadowPicture(int w, int h, int alpha) {
+  static QCache<quint64, QImage> kept(kKeptShadows);
+  const quint64 key = quint64(quint16(w)) << 32 | quint64(quint16(h)) << 16 | quint8(alpha);
+  if (const QImage* picture = kept.object(key)) return *picture;
+  const QImage picture =
+      RoundedRectPathGradient(QRectF(0, 0, w - 1, h + kLook.shadowGrowth), kLook.shadowCorner,
+                              kLook.shadowFocusScale, QColorOf(kBlack, alpha), QColorOf(kWhite, 0));
+  kept.insert(key, new QImage(picture));
+  return picture;
+}
+
 // The soft shadow inside the band between the tile's outline and a slightly taller, rounder
 // shape below it.
 void PaintShadow(QPainter& p, const Tile& t, int alpha) {
   const QPainterPath outer =
       RoundedRect(t.x, t.y, t.w - 1, t.h + kLook.shadowGrowth, kLook.shadowCorner);
   const QPainterPath inner = RoundedRect(t.x, t.y, t.w - 1, t.h - 1, kLook.corner);
-  const QImage shade = RoundedRectPathGradient(QRectF(t.x, t.y, t.w - 1, t.h + kLook.shadowGrowth),
-                                               kLook.shadowCorner, kLook.shadowFocusScale,
-                                               QColorOf(kBlack, alpha), QColorOf(kWhite, 0));
   p.save();
   p.setClipPath(outer.subtracted(inner).united(inner.subtracted(outer)), Qt::IntersectClip);
-  p.translate(-0.5, -0.5);  // the shade is computed on pixel centres already
-  p.drawImage(QPoint(t.x, t.y), shade);
+  p.translate(-0.5, -0.5);  // the picture is computed on pixel centres already
+  p.drawImage(QPoint(t.x, t.y), ShadowPicture(t.w, t.h, alpha));
   p.restore();
 }
 
@@ -114,14 +126,6 @@ void PaintPressedLook(QPainter& p, const Tile& t, bool pressed, bool horizontal)
   }
 }
 
-QImage TabImage(const NavTab& tab) {
-  if (!tab.imageFileName.isEmpty()) {
-    const QImage icon(tab.imageFileName);
-    return tab.disabled ? DisabledIcon(icon) : icon;
-  }
-  return tab.disabled ? DisabledIcon(tab.image) : DecodeImage(tab.image);
-}
-
 Colour LabelColour(const NavStripRecord& strip, const NavTab& tab) {
   if (tab.disabled) return kLook.disabledLabel;
   if (strip.labelFromSkin) return ~SkinState().skinColour & 0xFFFFFF;
@@ -132,12 +136,9 @@ void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& t
   const qreal size = std::min((t.h - strip.fontSize) * kLook.iconShare,
                               static_cast<qreal>(t.w - tab.badgeSize - kLook.iconMargin));
   const qreal top = t.y + std::floor(kLook.iconTop * t.h);
-  const QImage image = TabImage(tab);
-  if (!image.isNull() && size > 0) {
-    // Shrinking in one smooth step keeps the small icon crisp; the last fraction of a pixel is
-    // left to the painter.
-    const int side = std::max(1, qRound(size));
-    const QImage shrunk = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage shrunk = size > 0 ? TabIcon(tab, std::max(1, qRound(size))) : QImage();
+  if (!shrunk.isNull()) {
+    // The last fraction of a pixel of the icon's size is left to the painter.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(t.x + (t.w - size - tab.badgeSize) / 2, top, size, size), shrunk);
   }

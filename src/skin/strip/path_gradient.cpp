@@ -9,10 +9,11 @@
 namespace tarvelo {
 namespace {
 
-QColor Mix(const QColor& from, const QColor& to, qreal t) {
+// Component-wise mix of two non-premultiplied colours, premultiplied for the picture.
+QRgb Mix(QRgb from, QRgb to, qreal t) {
   const auto lerp = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
-  return QColor(lerp(from.red(), to.red()), lerp(from.green(), to.green()),
-                lerp(from.blue(), to.blue()), lerp(from.alpha(), to.alpha()));
+  return qPremultiply(qRgba(lerp(qRed(from), qRed(to)), lerp(qGreen(from), qGreen(to)),
+                            lerp(qBlue(from), qBlue(to)), lerp(qAlpha(from), qAlpha(to))));
 }
 
 // The scale of the shape about its centre whose edge passes through (dx, dy); above 1 outside.
@@ -62,6 +63,9 @@ QImage RoundedRectPathGradient(const QRectF& box, qreal corner, qreal focusScale
   const qreal hh = box.height() / 2;
   const qreal r = std::min({corner / 2, hw, hh});
   const qreal band = 1 - focusScale;
+  const QRgb centre = centreColour.rgba();
+  const QRgb surround = surroundColour.rgba();
+  const QRgb inside = qPremultiply(centre);
   for (int y = 0; y < picture.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {
@@ -69,8 +73,8 @@ QImage RoundedRectPathGradient(const QRectF& box, qreal corner, qreal focusScale
       const qreal dy = std::abs(origin.y() + y - middle.y());
       const qreal s = EdgeScale(dx, dy, hw, hh, r);
       if (s > 1) continue;
-      const qreal t = s <= focusScale || band <= 0 ? 0 : (s - focusScale) / band;
-      line[x] = qPremultiply(Mix(centreColour, surroundColour, t).rgba());
+      line[x] =
+          s <= focusScale || band <= 0 ? inside : Mix(centre, surround, (s - focusScale) / band);
     }
   }
   return picture;
