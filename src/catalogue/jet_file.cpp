@@ -68,7 +68,7 @@ class RowDecoder {
   RowDecoder(MdbHandle* mdb, int version) : mdb_(mdb), version_(version) {}
 
   JetValue decode(const MdbColumn& column, const MdbField& field) const {
-    if (column.col_type == MDB_BOOL) return JetBooleanText(!field.is_null);
+    if (column.col_type == MDB_BOOL) return JetBooleanText(!field.is_null).toUtf8();
     if (field.is_null || field.start < 0 || field.siz < 0 ||
         field.start + field.siz > mdb_->fmt->pg_size) {
       return {};
@@ -94,7 +94,7 @@ class RowDecoder {
         return static_cast<double>(qFromLittleEndian<qint64>(data)) / 10000.0;
       case MDB_DATETIME:
         if (bytes.size() < 8) return {};
-        return JetDateText(qFromLittleEndian<double>(data));
+        return JetDateText(qFromLittleEndian<double>(data)).toUtf8();
       case MDB_TEXT:
         return text(bytes);
       case MDB_MEMO:
@@ -102,15 +102,15 @@ class RowDecoder {
         return text(ReadLongValue(mdb_, bytes, bytes.sliced(kMemoHeaderSize)));
       case MDB_OLE:
         if (bytes.size() < kMemoHeaderSize) return {};
-        return JetBinaryText(ReadLongValue(mdb_, bytes, bytes.sliced(kMemoHeaderSize)));
+        return JetBinaryText(ReadLongValue(mdb_, bytes, bytes.sliced(kMemoHeaderSize))).toUtf8();
       case MDB_REPID:
         if (bytes.size() < kGuidSize) return {};
-        return JetGuidText(bytes.first(kGuidSize));
+        return JetGuidText(bytes.first(kGuidSize)).toUtf8();
       case MDB_NUMERIC:
         if (bytes.size() < kNumericSize) return {};
         return numeric(column, field.start);
       default:
-        return JetBinaryText(bytes);
+        return JetBinaryText(bytes).toUtf8();
     }
   }
 
@@ -121,18 +121,18 @@ class RowDecoder {
     return static_cast<qint64>(qFromLittleEndian<Number>(bytes.data()));
   }
 
-  QString text(QByteArrayView stored) const {
-    return version_ == 3 ? DecodeJet3Text(stored, mdb_->f->code_page) : DecodeJet4Text(stored);
+  QByteArray text(QByteArrayView stored) const {
+    return version_ == 3 ? Jet3TextToUtf8(stored, mdb_->f->code_page) : Jet4TextToUtf8(stored);
   }
 
   // Decimal numbers keep every digit as text; the trailing zeros of the fraction go.
-  QString numeric(const MdbColumn& column, int start) const {
+  QByteArray numeric(const MdbColumn& column, int start) const {
     char* printed = mdb_numeric_to_string(mdb_, start, column.col_scale, column.col_prec);
-    QString value = QString::fromLatin1(printed);
+    QByteArray value(printed);
     g_free(printed);
-    if (value.contains(QLatin1Char('.'))) {
-      while (value.endsWith(QLatin1Char('0'))) value.chop(1);
-      if (value.endsWith(QLatin1Char('.'))) value.chop(1);
+    if (value.contains('.')) {
+      while (value.endsWith('0')) value.chop(1);
+      if (value.endsWith('.')) value.chop(1);
     }
     return value;
   }

@@ -11,9 +11,9 @@
 
 namespace tarvelo {
 
-// One stored value: none (Null), a whole number, a real number, or text. Columns of kinds that
-// have no number form in SQL (dates, Yes/No, IDs, binary) arrive as their text read.
-using JetValue = std::variant<std::monostate, qint64, double, QString>;
+// One stored value: none (Null), a whole number, a real number, or UTF-8 text. Columns of kinds
+// that have no number form in SQL (dates, Yes/No, IDs, binary) arrive as their text read.
+using JetValue = std::variant<std::monostate, qint64, double, QByteArray>;
 
 struct JetColumn {
   QString name;

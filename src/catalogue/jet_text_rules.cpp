@@ -4,6 +4,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvelo {
@@ -123,15 +124,18 @@ void LikeCallback(sqlite3_context* context, int, sqlite3_value** arguments) {
 }  // namespace
 
 int CompareJetText(std::string_view a, std::string_view b) {
-  size_t atA = 0;
-  size_t atB = 0;
+  // Equal bytes need no decoding. Where the texts first differ, step back to the start of that
+  // character (the bytes before it are the same in both) and compare folded characters from there.
+  size_t same = 0;
+  const size_t shorter = std::min(a.size(), b.size());
+  while (same < shorter && a[same] == b[same]) ++same;
+  const auto continues = [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+  };
+  while (same > 0 && same < shorter && (continues(a[same]) || continues(b[same]))) --same;
+  size_t atA = same;
+  size_t atB = same;
   while (atA < a.size() && atB < b.size()) {
-    // Equal bytes need no decoding; most compared texts share long prefixes or differ early.
-    if (a[atA] == b[atB] && static_cast<unsigned char>(a[atA]) < 0x80) {
-      ++atA;
-      ++atB;
-      continue;
-    }
     const char32_t codeA = NextFolded(a, atA);
     const char32_t codeB = NextFolded(b, atB);
     if (codeA != codeB) return codeA < codeB ? -1 : 1;

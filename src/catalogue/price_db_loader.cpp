@@ -40,10 +40,10 @@ void Bind(sqlite3_stmt* insert, int index, const JetValue& value) {
     sqlite3_bind_int64(insert, index, *number);
   } else if (const auto* real = std::get_if<double>(&value)) {
     sqlite3_bind_double(insert, index, *real);
-  } else if (const auto* text = std::get_if<QString>(&value)) {
-    const QByteArray utf8 = text->toUtf8();
-    sqlite3_bind_text(insert, index, utf8.constData(), static_cast<int>(utf8.size()),
-                      SQLITE_TRANSIENT);
+  } else if (const auto* text = std::get_if<QByteArray>(&value)) {
+    // The row outlives the step that stores it, so SQLite need not copy the text first.
+    sqlite3_bind_text(insert, index, text->constData(), static_cast<int>(text->size()),
+                      SQLITE_STATIC);
   } else {
     sqlite3_bind_null(insert, index);
   }

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "catalogue/jet_text.h"
 
 namespace {
 
-using tarvelo::DecodeJet3Text;
-using tarvelo::DecodeJet4Text;
+using tarvelo::Jet3TextToUtf8;
+using tarvelo::Jet4TextToUtf8;
+
+QString DecodeJet4Text(const QByteArray& stored) {
+  return QString::fromUtf8(Jet4TextToUtf8(stored));
+}
+
+QString DecodeJet3Text(const QByteArray& stored, int codePage) {
+  return QString::fromUtf8(Jet3TextToUtf8(stored, codePage));
+}
 
 TEST(JetText, DecodesPlainAndCompressedJet4Text) {
   struct Case {
@@ -28,6 +38,12 @@ TEST(JetText, DecodesPlainAndCompressedJet4Text) {
                   8),
        QStringLiteral("a联b")},
       {"compressed marker only", QByteArray("\xFF\xFE"), QString()},
+      {"surrogate pair", QByteArray("\x3D\xD8\x00\xDE", 4), QStringLiteral("😀")},
+      {"lone surrogate",
+       QByteArray("\x3D\xD8"
+                  "A\0",
+                  4),
+       QStringLiteral("\uFFFDA")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
