@@ -115,5 +115,12 @@ TEST_F(StripScreens, DisabledTileIsGreyWithADarkLabelAndComesBackInColour) {
   EXPECT_EQ(enabled.copy(0, 0, 136, 80), normal.copy(0, 0, 136, 80));
 }
 
+TEST_F(StripScreens, TileWhoseImageDoesNotDecodeKeepsItsLabel) {
+  strip_.SetTabContent(5, QByteArray("not a picture"), kTabLabels[4], kTabLabels[4]);
+  const QImage strip = Picture();
+  EXPECT_EQ(CountPixels(strip, IconArea(5), TileColour), 0);
+  EXPECT_GT(CountPixels(strip, LabelArea(5), WhiteInk), 10);
+}
+
 }  // namespace
 }  // namespace tarvelo
