@@ -86,13 +86,14 @@ TEST_F(PriceDbBuild, IndependentReaderReadsEveryTableBackExactly) {
   const TableData tables[] = {Mainboards(),
                               Phones(),
                               ManyRows(QStringLiteral("内存表"), 3000),
-                              {QStringLiteral("vemtudat"), {"数据库"}, {{"1305"}}}};
+                              {QStringLiteral("vemtudat"), {"数据库"}, {{"1305"}}},
+                              {QStringLiteral("光驱表"), {"型号", "保修", "单价"}, {}}};
   for (const TableData& table : tables) write(table);
   ASSERT_EQ(BuildPriceDb(csvDir(), outPath(), QStringLiteral("438260195qbtwx")), std::nullopt);
 
-  // Tables come in file-name order.
+  // Tables come in file-name order; a header-only file gives a table without rows.
   const auto listed = RunMdbTool(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), outPath()});
-  EXPECT_EQ(listed.out, QStringLiteral("vemtudat\n内存表\n手机表\n数据库表\n"));
+  EXPECT_EQ(listed.out, QStringLiteral("vemtudat\n光驱表\n内存表\n手机表\n数据库表\n"));
   for (const TableData& table : tables) expectExportedExactly(table);
 
   const auto schema = RunMdbTool(QStringLiteral("mdb-schema"), {outPath()});
