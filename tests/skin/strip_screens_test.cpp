@@ -97,22 +97,26 @@ TEST_F(StripScreens, PressedTileLooksSunkenWithALightBottom) {
   Send(QEvent::MouseButtonRelease, Centre(3));
 }
 
-TEST_F(StripScreens, DisabledTileIsGreyWithADarkLabelAndComesBackInColour) {
+// As while the price database downloads: the DIY, notebook and phone tiles are disabled.
+TEST_F(StripScreens, DisabledTilesAreGreyWithADarkLabelAndComeBackInColour) {
   const QImage normal = Picture();
-  strip_.SetTabDisabled(2);
+  for (int tab : {2, 3, 4}) strip_.SetTabDisabled(tab);
   const QImage disabled = Picture();
   Save(QStringLiteral("disabled"));
-  // Grey tile (the pictogram turns see-through), dark grey label.
-  EXPECT_EQ(CountPixels(disabled, IconArea(2), TileColour), 0);
-  EXPECT_GT(CountPixels(disabled, LabelArea(2), DarkGreyInk), 20);
-  EXPECT_EQ(CountPixels(disabled, LabelArea(2), WhiteInk), 0);
+  for (int tab : {2, 3, 4}) {
+    // Grey tile (the pictogram turns see-through), dark grey label.
+    EXPECT_EQ(CountPixels(disabled, IconArea(tab), TileColour), 0) << tab;
+    EXPECT_GT(CountPixels(disabled, LabelArea(tab), DarkGreyInk), 20) << tab;
+    EXPECT_EQ(CountPixels(disabled, LabelArea(tab), WhiteInk), 0) << tab;
+  }
+  EXPECT_EQ(disabled.copy(0, 0, 66, 80), normal.copy(0, 0, 66, 80));
   // No hover look on a disabled tile.
   Hover(2);
   EXPECT_EQ(Picture(), disabled);
-  strip_.SetTabDisabled(2, false);
+  for (int tab : {2, 3, 4}) strip_.SetTabDisabled(tab, false);
   const QImage enabled = Picture();
   EXPECT_GT(CountPixels(enabled, IconArea(2), TileColour), 400);
-  EXPECT_EQ(enabled.copy(0, 0, 136, 80), normal.copy(0, 0, 136, 80));
+  EXPECT_EQ(enabled, normal);
 }
 
 TEST_F(StripScreens, TileWhoseImageDoesNotDecodeKeepsItsLabel) {
