@@ -4,6 +4,7 @@
 #include <QPainterPathStroker>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 #include "painters.h"
@@ -242,7 +243,7 @@ void PaintTile(QPainter& p, const TileColours& colours, int size) {
 QImage PaintTabIcon(EmbeddedImage icon, int size) {
   const auto design = std::find_if(std::begin(kDesigns), std::end(kDesigns),
                                    [icon](const TabIconDesign& d) { return d.icon == icon; });
-  Q_ASSERT(design != std::end(kDesigns));
+  if (design == std::end(kDesigns)) qFatal("no design for tab icon %d", static_cast<int>(icon));
   QImage glyph = TransparentCanvas(size, size);
   {
     Pictogram pictogram(glyph);
