@@ -64,8 +64,10 @@ void PaintWindowBody(int recordIndex, QPainter& graphics);
 
 // ---- Paths ----
 
-// Skin geometry is given with pixel centres on whole coordinates; Qt has them on half
-// coordinates. Vector drawing (paths, pens, gradients) happens inside this half-pixel shift.
+// Skin geometry puts pixel centres on whole coordinates; Qt puts them on half coordinates.
+// Anti-aliased drawing (paths, pens, gradients with smoothing on) happens inside this half-pixel
+// shift so that a 1-pixel line on a whole coordinate covers one pixel. Aliased fills need no
+// shift: both conventions fill the same pixels for whole-pixel edges.
 class PixelCentreShift {
  public:
   explicit PixelCentreShift(QPainter& painter) : painter_(painter) {

@@ -1,0 +1,135 @@
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "skin/primitives.h"
+
+namespace tarvelo {
+namespace {
+
+// A group box's tinted panel: below its caption line, corner 5.
+constexpr qreal kPanelTop = 5;
+constexpr qreal kPanelHeightCut = 6;
+constexpr qreal kTintCorner = 5;
+
+QPainterPath GroupBoxPanel(int w, int h) {
+  QPainterPath panel;
+  RoundedRectPath(panel, 0, kPanelTop, w, h - kPanelHeightCut, kTintCorner);
+  return panel;
+}
+
+QColor TintOf(const ContainerSkinRecord& container) {
+  return QColorOf(container.outlineColour, container.alpha);
+}
+
+// Lays the container's tint over a backdrop of w x h: inside a group box or tab control that is
+// itself captured only over its panel, otherwise over everything.
+void Tint(QImage& backdrop, const QWidget* control, const SkinWindowRecord& record,
+          int ownContainer, int foundContainer) {
+  const int k = ownContainer ? ownContainer : foundContainer;
+  const ContainerSkinRecord* container = record.containers.at(k);
+  if (!container || container->outlineColour == 0) return;
+  const int w = backdrop.width();
+  const int h = backdrop.height();
+  QPainter painter(&backdrop);
+  if (ownContainer && container->kind == kContainerGroupBox) {
+    const ContainerSkinRecord* outer = record.containers.at(foundContainer);
+    const QPainterPath panel = GroupBoxPanel(w, h);
+    if (outer && outer->outlineColour != 0) {
+      QPainterPath around;
+      around.addRect(0, 0, w, h);
+      painter.fillPath(around.subtracted(panel), TintOf(*outer));
+    }
+    painter.fillPath(panel, TintOf(*container));
+  } else if (ownContainer && container->kind == kContainerTabControl) {
+    const QRect body = TabBodyRect(control);
+    QPainterPath page;
+    RoundedRectPath(page, body.x(), body.y(), body.width(), body.height(), kTintCorner);
+    painter.fillPath(page, TintOf(*container));
+  } else {
+    painter.fillRect(QRect(0, 0, w, h), TintOf(*container));
+  }
+}
+
+}  // namespace
+
+bool IsTransparentChild(const QWidget* child) {
+  return child->testAttribute(Qt::WA_TranslucentBackground) ||
+         (qobject_cast<const QLabel*>(child) && !child->autoFillBackground());
+}
+
+QList<QWidget*> ChildWindows(const QWidget* window) {
+  QList<QWidget*> result;
+  const bool toolbar = qobject_cast<const QToolBar*>(window) != nullptr;
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isVisibleTo(window)) continue;
+    if (child->objectName().startsWith(QLatin1String("qt_"))) continue;
+    if (toolbar && qobject_cast<QToolButton*>(child)) continue;
+    result.append(child);
+  }
+  return result;
+}
+
+QRegion ExcludeChildren(const QWidget* window) {
+  QRegion region(window->rect());
+  for (const QWidget* child : ChildWindows(window)) {
+    if (!IsTransparentChild(child)) region -= child->geometry();
+  }
+  return region;
+}
+
+QRegion ExcludeUnskinnedChildren(const QWidget* window) {
+  QRegion region(window->rect());
+  for (const QWidget* child : ChildWindows(window)) {
+    if (IndexProperty(child, prop::kHwFuId) == 0) region -= child->geometry();
+  }
+  return region;
+}
+
+SkinnedAncestor NearestSkinnedAncestor(const QWidget* control) {
+  for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget()) {
+    if (const int r = WindowIndexOf(w)) return {r, 0, w};
+    const int owner = IndexProperty(w, prop::kHwFuId);
+    if (const int k = ContainerIndexOf(owner, w)) return {owner, k, w};
+  }
+  return {};
+}
+
+QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
+  QImage backdrop = NewBufferBitmap(rect.width(), rect.height());
+  if (backdrop.isNull() || !control) return backdrop;
+  const SkinnedAncestor ancestor = NearestSkinnedAncestor(control);
+  const SkinWindowRecord* record = SkinRecord(ancestor.record);
+  if (!record) return backdrop;
+  {
+    const QPoint origin = ControlRectInWindow(control).topLeft() + rect.topLeft();
+    QPainter painter(&backdrop);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), record->windowBuffer, QRect(origin, rect.size()));
+  }
+  Tint(backdrop, control, *record, ContainerIndexOf(ancestor.record, control),
+       ancestor.container);
+  return backdrop;
+}
+
+void PublishControlImage(const QWidget* control, const QImage& source, bool inToolbar,
+                         bool wholeWindow) {
+  if (!control || source.isNull()) return;
+  int r = IndexProperty(control, inToolbar ? prop::kKjFuId : prop::kHwFuId);
+  if (r == 0) r = IndexProperty(control, prop::kHwLbId);
+  SkinWindowRecord* record = SkinRecord(r);
+  if (!record || record->compositeBuffer.isNull()) return;
+
+  const QRect place = ControlRectInWindow(control);
+  const QRect target = wholeWindow ? place : ControlClientRectInWindow(control);
+  QRegion clip(target);
+  for (const QWidget* child : ChildWindows(control)) {
+    if (!IsTransparentChild(child)) clip -= child->geometry().translated(place.topLeft());
+  }
+  QPainter painter(&record->compositeBuffer);
+  painter.setClipRegion(clip);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(target.topLeft(), source, QRect(QPoint(0, 0), target.size()));
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+
+#include "skin/skin_engine.h"
+
+namespace tarvelo {
+
+// What a control family brings to the dispatch: its record and its event filter. A family whose
+// painter is not built yet makes the common record and installs no filter, so its controls are
+// registered (indices, properties, renumbering) and keep painting themselves.
+struct FamilySkin {
+  std::unique_ptr<ControlSkinRecord> (*makeRecord)(QWidget* control) = nullptr;
+  // Installs the family's filter on a registered control and returns it (Hw_hProc).
+  QObject* (*attach)(QWidget* control) = nullptr;
+};
+const FamilySkin& FamilySkinOf(ControlFamily family);
+
+// The event filter of registered containers (group boxes and tab controls), or nullptr while the
+// container painter is not built.
+QObject* AttachContainerSkin(QWidget* container);
+
+}  // namespace tarvelo

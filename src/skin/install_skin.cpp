@@ -1,0 +1,206 @@
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "skin/control_dispatch.h"
+#include "skin/embedded_images.h"
+#include "skin/primitives.h"
+#include "skin/skin_engine.h"
+#include "skin/skin_image_treatment.h"
+#include "skin/window_tree.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr int kMinCaptionHeight = 25;
+constexpr int kButtonBoxHeight = 22;
+
+struct CaptionButtonSpec {
+  CaptionButtonKind kind;
+  int width;
+  EmbeddedImage glyph;
+  const char* tooltip;
+};
+constexpr CaptionButtonSpec kHelpButton{CaptionButtonKind::kHelp, 26, EmbeddedImage::kHelpGlyph,
+                                        "帮助"};
+constexpr CaptionButtonSpec kMainMenuButton{CaptionButtonKind::kMainMenu, 26,
+                                            EmbeddedImage::kMainMenuGlyph, "主菜单"};
+constexpr CaptionButtonSpec kMinimizeButton{CaptionButtonKind::kMinimize, 26,
+                                            EmbeddedImage::kMinimizeGlyph, "最小化"};
+constexpr CaptionButtonSpec kMaximizeButton{CaptionButtonKind::kMaximizeRestore, 26,
+                                            EmbeddedImage::kMaximizeGlyph, "最大化"};
+constexpr CaptionButtonSpec kCloseButton{CaptionButtonKind::kClose, 38,
+                                         EmbeddedImage::kCloseGlyph, "关闭"};
+constexpr int kGlyphHeight = 18;
+
+void AppendCaptionButton(SkinWindowRecord& record, const CaptionButtonSpec& spec) {
+  CaptionButton button;
+  button.width = spec.width;
+  button.height = kGlyphHeight;
+  button.glyph = EmbeddedImageBytes(spec.glyph);
+  if (spec.kind == CaptionButtonKind::kMaximizeRestore) {
+    button.secondGlyph = EmbeddedImageBytes(EmbeddedImage::kRestoreGlyph);
+  }
+  button.kind = spec.kind;
+  button.tooltipText = QString::fromUtf8(spec.tooltip);
+  record.captionButtons.append(std::move(button));
+}
+
+void PlaceButtonBox(SkinWindowRecord& record, int clientWidth, int borderWidth) {
+  int widths = 0;
+  for (const CaptionButton& button : record.captionButtons) widths += button.width;
+  record.buttonBoxWidth = widths + (record.captionButtons.size() - 1) + 3;
+  record.buttonBoxHeight = kButtonBoxHeight;
+  record.buttonBoxLeft = clientWidth - borderWidth - record.buttonBoxWidth - 2;
+  record.buttonBoxTop = 0;
+}
+
+std::unique_ptr<SkinWindowRecord> NewRecord(QWidget* window, const SkinOptions& options) {
+  const SkinEngineState& state = SkinState();
+  auto record = std::make_unique<SkinWindowRecord>();
+  record->window = window;
+  record->captionHeight = std::max(options.captionHeight, kMinCaptionHeight);
+  record->captionOn = options.captionOn.value_or(true);
+  record->sizable = options.sizable;
+  record->showHelpButton = options.helpButton;
+  record->showMainMenuButton = options.mainMenuButton;
+  record->showMinimizeButton = window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
+  record->showMaximizeButton = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+  record->showCloseButton = record->captionOn && !options.noCloseButton;
+  record->showCaptionText = options.captionText;
+  record->captionGloss = options.captionGloss;
+  record->overlayColour = options.overlayColour;
+  record->overlayAlpha = options.overlayAlpha;
+  record->ownPlacement = options.ownImagePlacement.value_or(state.imagePlacement);
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    record->maxTrackWidth = screen->size().width();
+    record->maxTrackHeight = screen->size().height();
+  }
+  if (!options.ownImage.isEmpty()) {
+    const QImage image = DecodeImage(options.ownImage);
+    record->ownImageColour = AverageImageColour(image);
+    record->ownImage = TreatSkinImage(options.ownImage, image, record->ownImageColour,
+                                      record->ownPlacement);
+  }
+  if (record->showHelpButton) AppendCaptionButton(*record, kHelpButton);
+  if (record->showMainMenuButton) AppendCaptionButton(*record, kMainMenuButton);
+  if (record->showMinimizeButton) AppendCaptionButton(*record, kMinimizeButton);
+  if (record->showMaximizeButton) AppendCaptionButton(*record, kMaximizeButton);
+  if (record->showCloseButton) AppendCaptionButton(*record, kCloseButton);
+  PlaceButtonBox(*record, window->width(), state.borderWidth);
+  record->statusHeight = options.statusHeight;
+  record->statusSegments = options.statusSegments;
+  // An explicit "caption on" is what gives the caption buttons their tooltips.
+  record->tooltip = options.captionOn == true;
+  record->installWidth = window->width();
+  record->installHeight = window->height();
+  return record;
+}
+
+// Takes a control of a window that stays alive out of the engine again.
+void ReleaseControl(QWidget* control, const char* listProperty, const char* ownerProperty,
+                    const char* procProperty, QPointer<QObject>& filter) {
+  delete filter.data();
+  if (!control) return;
+  control->setProperty(listProperty, QVariant());
+  control->setProperty(ownerProperty, QVariant());
+  control->setProperty(procProperty, QVariant());
+}
+
+void ReleaseLiveWindow(SkinWindowRecord& record) {
+  for (ControlFamily family :
+       {ControlFamily::kButtons, ControlFamily::kEdits, ControlFamily::kLists,
+        ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
+        ControlFamily::kUpDowns, ControlFamily::kHeaders}) {
+    for (auto& control : record.family(family)) {
+      ReleaseControl(control->window, prop::kHwLbId, prop::kHwFuId, prop::kHwProc,
+                     control->previousProc);
+    }
+  }
+  for (auto& toolbar : record.toolbars) {
+    ReleaseControl(toolbar->window, prop::kKjLbId, prop::kKjFuId, prop::kKjHProc,
+                   toolbar->previousProc);
+  }
+  for (ContainerSkinRecord& container : record.containers) {
+    ReleaseControl(container.window, prop::kHwLbId, prop::kHwFuId, prop::kHwProc,
+                   container.previousProc);
+  }
+  ForEachChildWidget(record.window, [](QWidget* child) {
+    if (IndexProperty(child, prop::kHwFuId) > 0) child->setProperty(prop::kHwFuId, QVariant());
+  });
+  record.window->setProperty(prop::kHwLbId, QVariant());
+  record.window->setProperty(prop::kHwProc, QVariant());
+}
+
+// Gives every remaining window, control, container, scroll overlay and navigation strip the
+// index its record has now.
+void Renumber() {
+  auto& table = SkinState().skinWindowTable;
+  for (int i = 1; i <= table.size(); ++i) {
+    SkinWindowRecord& record = **table.at(i);
+    SetIndexProperty(record.window, prop::kHwLbId, i);
+    ForEachChildWidget(record.window, [i](QWidget* child) {
+      if (IndexProperty(child, prop::kHwFuId) > 0) SetIndexProperty(child, prop::kHwFuId, i);
+      if (IndexProperty(child, prop::kKjFuId) > 0) SetIndexProperty(child, prop::kKjFuId, i);
+    });
+    // Controls listed under this window that live elsewhere in the widget tree.
+    for (ControlFamily family :
+         {ControlFamily::kButtons, ControlFamily::kEdits, ControlFamily::kLists,
+          ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
+          ControlFamily::kUpDowns, ControlFamily::kHeaders}) {
+      for (auto& control : record.family(family)) {
+        if (control->window) SetIndexProperty(control->window, prop::kHwFuId, i);
+      }
+    }
+    for (auto& toolbar : record.toolbars) {
+      if (toolbar->window) SetIndexProperty(toolbar->window, prop::kKjFuId, i);
+    }
+    for (ContainerSkinRecord& container : record.containers) {
+      if (container.window) SetIndexProperty(container.window, prop::kHwFuId, i);
+    }
+  }
+}
+
+}  // namespace
+
+void InstallSkin(QWidget* window, const SkinOptions& options) {
+  if (!window || WindowIndexOf(window) > 0) return;
+  SkinEngineState& state = SkinState();
+  state.borderWidth = 3;
+  const int n = state.skinWindowTable.append(NewRecord(window, options));
+  SkinWindowRecord& record = *SkinRecord(n);
+  SetIndexProperty(window, prop::kHwLbId, n);
+
+  LayoutCaptionButtons(n);
+  if (record.statusHeight > 0) {
+    record.statusTextColour = 0xFFFFFF;
+    record.statusFontFace = QStringLiteral("宋体");
+    record.statusFontSize = 12;
+    LayoutStatusStrip(n);
+  }
+  InstallChildControls(n, window);
+  record.installed = true;
+  record.fullRepaint = true;
+
+  QObject* frame = AttachWindowFrame(window);
+  SkinRecord(n)->previousProc = frame;
+  SetProcProperty(window, frame);
+  QObject::connect(window, &QObject::destroyed, [](QObject* gone) { UninstallSkin(gone); });
+}
+
+void UninstallSkin(QObject* window) {
+  if (const int index = WindowIndexOf(window)) {
+    auto& table = SkinState().skinWindowTable;
+    SkinWindowRecord& record = **table.at(index);
+    // While a window is being destroyed it is no longer a QWidget and its children are gone;
+    // a window that stays alive gets its own handling and its controls' back.
+    if (qobject_cast<QWidget*>(window)) ReleaseLiveWindow(record);
+    delete record.previousProc.data();
+    table.removeAt(index);
+  }
+  Renumber();
+}
+
+}  // namespace tarvelo
