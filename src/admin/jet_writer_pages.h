@@ -10,6 +10,8 @@
 namespace tarvelo::admin {
 
 inline constexpr qsizetype kJetPageSize = 4096;
+// A Jet 4 file holds at most 2 GB.
+inline constexpr uint32_t kJetMaxPages = 0x80000000u / kJetPageSize;
 
 // A row's address as Jet keeps it: page number in the upper three bytes, row number below.
 inline uint32_t JetRowPointer(uint32_t page, int row) {

@@ -60,6 +60,7 @@ std::optional<QString> JetTableWriter::addRow(const std::vector<JetCell>& cells)
     row_page::Append(file_.page(dataPages_.back()), row);
   }
   ++rowCount_;
+  if (file_.count() > kJetMaxPages) return QStringLiteral("the file would exceed 2 GB");
   return std::nullopt;
 }
 
