@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "admin/jet_writer_text.h"
 #include "catalogue/jet_text.h"
 
@@ -18,7 +20,7 @@ TEST(JetWriterText, CompressesWhereItSavesSpaceAndIsPossible) {
       {u"ääkkösiä", "fffee4e46b6bf67369e4"},            // Latin-1 compresses too
       {u"漢字", "226f575b"},                            // shorter as it is
       {u"华硕 P8H61", "fffe004e53557800205038483631"},  // switches to two-byte and back
-      {u"一 abc", "004e2000610062006300"},                // low byte zero: never compressed
+      {u"一 abc", "004e2000610062006300"},              // low byte zero: never compressed
       {u"Ā", "0001"},
       {u"a", "6100"},  // the marker would make it longer
       {u"", ""},
@@ -40,7 +42,8 @@ TEST(JetWriterText, ReaderDecodesWhatIsStored) {
   };
   for (const QString& text : texts) {
     for (bool compress : {true, false}) {
-      EXPECT_EQ(tarvelo::DecodeJet4Text(EncodeJetText(text, compress)), text) << compress;
+      EXPECT_EQ(QString::fromUtf8(tarvelo::Jet4TextToUtf8(EncodeJetText(text, compress))), text)
+          << compress;
     }
   }
 }
