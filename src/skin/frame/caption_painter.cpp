@@ -4,7 +4,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cmath>
 
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/frame_look.h"
