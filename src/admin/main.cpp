@@ -2,6 +2,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "admin/admin_command.h"
 #include "base/version.h"
@@ -16,10 +18,11 @@ constexpr AdminCommand kCommands[] = {
      tarvelo::admin::RunWireCommand},
     {"pricedb", "dump|info FILE [--password P] [--table T] [--config FILE] | build DIR OUT.mdb",
      "read, inspect or build a price database file", tarvelo::admin::RunPriceDbCommand},
-    {"serve", "[--root DIR] [--demo] [--bind ADDR] [--server-port N] [--chat-port N] [--http-port N] ...",
+    {"serve", "[--root DIR] [--demo] [--bind ADDR] [--server-port N] [--chat-port N] ...",
      "the message server and the web host (see serve --help)", tarvelo::admin::RunServeCommand},
     {"announce", "[--root DIR] text|pic CONTENT LINK",
-     "send an announcement to every client of the running server", tarvelo::admin::RunAnnounceCommand},
+     "send an announcement to every client of the running server",
+     tarvelo::admin::RunAnnounceCommand},
     {"room-notice", "[--root DIR] ROOM TEXT", "set and send the announcement of a chat room",
      tarvelo::admin::RunRoomNoticeCommand},
     {"kick", "[--root DIR] USER", "remove a user from its chat room", tarvelo::admin::RunKickCommand},
@@ -38,9 +41,14 @@ void PrintHelp(FILE* to) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // A command-line tool that draws pictures (serve) but never shows a window.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  // serve draws pictures with text, which needs the GUI application; it never shows a window.
+  const bool drawsPictures = argc > 1 && std::strcmp(argv[1], "serve") == 0;
+  if (drawsPictures && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  const std::unique_ptr<QCoreApplication> application =
+      drawsPictures ? std::make_unique<QGuiApplication>(argc, argv)
+                    : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("tarvelo-admin"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvelo::kVersionText));
 
