@@ -1,28 +1,21 @@
 #include "catalogue/jet_file.h"
 
-// glib first, so that its C++ parts are not declared inside libmdb's extern "C" block.
-#include <glib.h>
-#include <mdbtools.h>
-
 #include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
 
+#include "catalogue/jet_catalogue_check.h"
 #include "catalogue/jet_text.h"
 #include "catalogue/jet_value_text.h"
+#include "catalogue/libmdb_rows.h"
 
 namespace tarvelo {
 namespace {
 
-constexpr int kRowOffsetMask = 0x1fff;
-constexpr quint32 kMemoInline = 0x80000000;
-constexpr quint32 kMemoSinglePage = 0x40000000;
-constexpr quint32 kMemoLengthMask = 0x00ffffff;
-constexpr int kMemoHeaderSize = 12;
+constexpr int kLongValueFieldSize = 12;
 constexpr int kGuidSize = 16;
 constexpr int kNumericSize = 17;
-constexpr int kNextPageSize = 4;  // each page of a long value starts with the next page's address
 
 struct TableDeleter {
   void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
@@ -33,48 +26,15 @@ QString NameText(const char* name) {
   return QString::fromUtf8(name);
 }
 
-// Reads a value stored outside the row (Memo, OLE object): inline, on one page, or as a chain of
-// pages. A broken chain ends the value where it breaks.
-QByteArray ReadLongValue(MdbHandle* mdb, QByteArrayView header, QByteArrayView inlineBytes) {
-  const quint32 flags = qFromLittleEndian<quint32>(header.data());
-  const qsizetype length = flags & kMemoLengthMask;
-  if (flags & kMemoInline)
-    return inlineBytes.first(std::min(length, inlineBytes.size())).toByteArray();
-  qint32 pageRow = qFromLittleEndian<qint32>(header.data() + 4);
-  const bool singlePage = flags & kMemoSinglePage;
-  QByteArray value;
-  // A chain can visit each page at most once before it must have ended.
-  for (qint64 pagesLeft = 1 + length / 64; pageRow != 0 && pagesLeft > 0; --pagesLeft) {
-    void* page = nullptr;
-    int start = 0;
-    size_t size = 0;
-    if (mdb_find_pg_row(mdb, pageRow, &page, &start, &size) != 0) break;
-    const auto* bytes = static_cast<const char*>(page) + start;
-    if (singlePage) {
-      value.append(bytes, std::min<qsizetype>(static_cast<qsizetype>(size), length));
-      break;
-    }
-    if (size < kNextPageSize) break;
-    value.append(bytes + kNextPageSize, static_cast<qsizetype>(size) - kNextPageSize);
-    if (value.size() >= length) break;
-    pageRow = qFromLittleEndian<qint32>(bytes);
-  }
-  value.truncate(length);
-  return value;
-}
-
 class RowDecoder {
  public:
   RowDecoder(MdbHandle* mdb, int version) : mdb_(mdb), version_(version) {}
 
   JetValue decode(const MdbColumn& column, const MdbField& field) const {
     if (column.col_type == MDB_BOOL) return JetBooleanText(!field.is_null).toUtf8();
-    if (field.is_null || field.start < 0 || field.siz < 0 ||
-        field.start + field.siz > mdb_->fmt->pg_size) {
-      return {};
-    }
-    const char* data = reinterpret_cast<const char*>(mdb_->pg_buf) + field.start;
-    const QByteArrayView bytes(data, field.siz);
+    const QByteArrayView bytes = FieldBytes(mdb_, field);
+    if (field.is_null || bytes.isNull()) return {};
+    const char* data = bytes.data();
     switch (column.col_type) {
       case MDB_BYTE:
         return fixed<quint8>(bytes);
@@ -98,11 +58,11 @@ class RowDecoder {
       case MDB_TEXT:
         return text(bytes);
       case MDB_MEMO:
-        if (bytes.size() < kMemoHeaderSize) return {};
-        return text(ReadLongValue(mdb_, bytes, bytes.sliced(kMemoHeaderSize)));
+        if (bytes.size() < kLongValueFieldSize) return {};
+        return text(longValue(bytes));
       case MDB_OLE:
-        if (bytes.size() < kMemoHeaderSize) return {};
-        return JetBinaryText(ReadLongValue(mdb_, bytes, bytes.sliced(kMemoHeaderSize))).toUtf8();
+        if (bytes.size() < kLongValueFieldSize) return {};
+        return JetBinaryText(longValue(bytes)).toUtf8();
       case MDB_REPID:
         if (bytes.size() < kGuidSize) return {};
         return JetGuidText(bytes.first(kGuidSize)).toUtf8();
@@ -119,6 +79,13 @@ class RowDecoder {
   static JetValue fixed(QByteArrayView bytes) {
     if (bytes.size() < static_cast<qsizetype>(sizeof(Number))) return {};
     return static_cast<qint64>(qFromLittleEndian<Number>(bytes.data()));
+  }
+
+  // The stored bytes, no more than the value's declared length.
+  QByteArray longValue(QByteArrayView field) const {
+    QByteArray value = ReadLongValue(mdb_, field).bytes;
+    value.truncate(LongValueLength(field));
+    return value;
   }
 
   QByteArray text(QByteArrayView stored) const {
@@ -162,6 +129,9 @@ JetFile::Opened JetFile::Open(const QString& path) {
   const guint32 jetVersion = handle->mdb->f->jet_version;
   if (jetVersion != MDB_VER_JET3 && jetVersion != MDB_VER_JET4) {
     return {nullptr, QStringLiteral("only Jet 3 and Jet 4 databases (.mdb) are read")};
+  }
+  if (!CatalogueIsSafeForLibmdb(handle->mdb)) {
+    return {nullptr, QStringLiteral("the table catalogue of the file is damaged")};
   }
   if (!mdb_read_catalog(handle->mdb, MDB_TABLE)) {
     return {nullptr, QStringLiteral("the table catalogue of the file cannot be read")};
@@ -207,27 +177,14 @@ std::optional<QString> JetFile::readTable(const QString& name, std::vector<JetCo
   }
 
   const RowDecoder decoder(mdb, version_);
-  std::vector<MdbField> fields(columnCount);
-  std::vector<JetValue> row(columnCount);
-  mdb_rewind_table(table.get());
-  while (mdb_fetch_row(table.get())) {
-    // The row just fetched is still on the current page: crack it again to see its Null flags,
-    // which the fetch itself does not keep.
-    int start = 0;
-    size_t size = 0;
-    if (mdb_find_row(mdb, static_cast<int>(table->cur_row) - 1, &start, &size) != 0) continue;
-    std::fill(fields.begin(), fields.end(), MdbField{});
-    const int cracked = mdb_crack_row(table.get(), start & kRowOffsetMask, size, fields.data());
-    if (cracked < 0) continue;
-    std::fill(row.begin(), row.end(), JetValue{});
-    for (unsigned i = 0; i < std::min<unsigned>(cracked, columnCount); ++i) {
-      const MdbField& field = fields[i];
-      if (field.colnum < 0 || static_cast<unsigned>(field.colnum) >= columnCount) continue;
-      const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, field.colnum));
-      row[field.colnum] = decoder.decode(*column, field);
+  std::vector<JetValue> values(columnCount);
+  ForEachLibmdbRow(table.get(), [&](const std::vector<MdbField>& fields) {
+    for (unsigned i = 0; i < columnCount; ++i) {
+      values[i] =
+          decoder.decode(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i)), fields[i]);
     }
-    sink(row);
-  }
+    sink(values);
+  });
   return std::nullopt;
 }
 

@@ -70,6 +70,12 @@ TEST(PriceDbConnection, RefusesFilesThatAreNotWholeDatabases) {
   wrongSignature[5] = 'X';
   QByteArray brokenCatalogue = whole;
   brokenCatalogue.replace(2 * 4096, 4096, QByteArray(4096, '\x5A'));
+  // The first property blob of the catalogue with a block length of zero: libmdb alone would
+  // loop for ever on it.
+  QByteArray endlessProperties = whole;
+  const qsizetype blob = endlessProperties.indexOf(QByteArray("MR2\0", 4));
+  ASSERT_GT(blob, 0);
+  endlessProperties.replace(blob + 4, 4, QByteArray(4, '\0'));
 
   struct Case {
     const char* name;
@@ -85,6 +91,7 @@ TEST(PriceDbConnection, RefusesFilesThatAreNotWholeDatabases) {
       {"later format", foreignVersion, PriceDbOpenFailure::kUnreadable},
       {"no signature", wrongSignature, PriceDbOpenFailure::kUnreadable},
       {"catalogue overwritten", brokenCatalogue, PriceDbOpenFailure::kUnreadable},
+      {"endless property blob", endlessProperties, PriceDbOpenFailure::kUnreadable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
