@@ -26,6 +26,12 @@ constexpr AdminCommand kCommands[] = {
     {"room-notice", "[--root DIR] ROOM TEXT", "set and send the announcement of a chat room",
      tarvelo::admin::RunRoomNoticeCommand},
     {"kick", "[--root DIR] USER", "remove a user from its chat room", tarvelo::admin::RunKickCommand},
+    {"keygen", "SECRET_KEY_FILE", "make a key pair for signing builds; prints the public key",
+     tarvelo::admin::RunKeygenCommand},
+    {"sign", "--key SECRET_KEY_FILE PROGRAM", "append a signature to a program build",
+     tarvelo::admin::RunSignCommand},
+    {"verify", "[--public-key HEX] [--config FILE] PROGRAM",
+     "check the signature of a program build", tarvelo::admin::RunVerifyCommand},
 };
 
 void PrintHelp(FILE* to) {
