@@ -55,7 +55,7 @@ int RunServeCommand(const QStringList& arguments) {
       {"chat-port", "ChatLink port (default 19730; 0 picks a free one)", "N"},
       {"http-port", "web host port (default 8080; 0 picks a free one)", "N"},
       {"public-url", "the web host as clients reach it (default http://ADDR:PORT)", "URL"},
-      {"offer-update", "offer this signed program build (FILE.sig is served beside it)", "FILE"},
+      {"offer-update", "offer this program build, signed with tarvelo-admin sign", "FILE"},
       {"offer-build", "build number of the offered program (default: one above the client's)", "N"},
       {"client-config", "write a client settings file that points at this server", "FILE"},
       {"config", "settings file with the cipher key and the database password", "FILE"},

@@ -365,10 +365,6 @@ TEST(ServerLifecycleTest, ClientConfigAndOfferedUpdate) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("MZ new build");
   file.close();
-  QFile signature(program + ".sig");
-  ASSERT_TRUE(signature.open(QIODevice::WriteOnly));
-  signature.write("signature bytes");
-  signature.close();
   const QString config = folder.filePath("client.ini");
 
   ServerProcess server(
@@ -385,7 +381,6 @@ TEST(ServerLifecycleTest, ClientConfigAndOfferedUpdate) {
   const HttpAnswer manifest = HttpGet(server.webUrl(), "/vemtusj.txt");
   EXPECT_TRUE(manifest.body.startsWith("1305301600#")) << manifest.body.toStdString();
   EXPECT_EQ(HttpGet(server.webUrl(), "/download/Tarvelo.exe").body, "MZ new build");
-  EXPECT_EQ(HttpGet(server.webUrl(), "/download/Tarvelo.exe.sig").body, "signature bytes");
 }
 
 TEST(ServerLifecycleTest, RefusesASecondServerOnTheSameRootAndABadBind) {

@@ -79,12 +79,6 @@ bool Publish(const ServeOptions& options, const ServerConfig& config, const QStr
     QByteArray program;
     if (!ReadFile(options.offerUpdate, program, error)) return false;
     content.add(QLatin1String(kProgramPath), {program, "application/octet-stream"});
-    QByteArray signature;
-    QString ignored;
-    if (ReadFile(options.offerUpdate + QLatin1String(kSignatureSuffix), signature, ignored)) {
-      content.add(QLatin1String(kProgramPath) + QLatin1String(kSignatureSuffix),
-                  {signature, "application/octet-stream"});
-    }
     latestBuild = options.offerBuild > 0 ? options.offerBuild : kBuildNumber + 1;
   }
 

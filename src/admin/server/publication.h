@@ -10,7 +10,6 @@ namespace tarvelo::admin::server {
 
 inline constexpr char kPriceDbPath[] = "/pcdiy/data/vemtukolvex.mdb";
 inline constexpr char kProgramPath[] = "/download/Tarvelo.exe";
-inline constexpr char kSignatureSuffix[] = ".sig";
 
 // Fills the web content that is made at start: the price database and the pictures of its
 // catalogue, the announcement banners, the offered program and the manifest that announces them,
