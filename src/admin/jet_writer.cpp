@@ -15,6 +15,8 @@ namespace {
 constexpr uint32_t kHeaderPage = 0;
 constexpr uint32_t kFreePagesMapPage = 1;
 constexpr uint32_t kFirstUsageMapPage = 6;
+// The pages one inline map row reaches from page 0.
+constexpr uint32_t kFreePagesMapReach = 512;
 
 // Names compare without regard to case; false when `name` is taken already.
 bool InsertNew(QSet<QString>& names, const QString& name) {
@@ -64,7 +66,7 @@ std::optional<QString> CheckTable(const JetTextTable& table) {
 // leaves it.
 void WriteFreePagesMap(JetPageFile& file) {
   std::vector<uint32_t> unused;
-  for (uint32_t number = file.count(); number < 512; ++number) unused.push_back(number);
+  for (uint32_t number = file.count(); number < kFreePagesMapReach; ++number) unused.push_back(number);
   QByteArray& page = file.page(kFreePagesMapPage);
   row_page::InitData(page, 1);
   row_page::Append(page, EncodeUsageMap(unused, file));
