@@ -66,7 +66,8 @@ std::optional<QString> CheckTable(const JetTextTable& table) {
 // leaves it.
 void WriteFreePagesMap(JetPageFile& file) {
   std::vector<uint32_t> unused;
-  for (uint32_t number = file.count(); number < kFreePagesMapReach; ++number) unused.push_back(number);
+  for (uint32_t number = file.count(); number < kFreePagesMapReach; ++number)
+    unused.push_back(number);
   QByteArray& page = file.page(kFreePagesMapPage);
   row_page::InitData(page, 1);
   row_page::Append(page, EncodeUsageMap(unused, file));

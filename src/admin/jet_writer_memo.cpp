@@ -56,7 +56,8 @@ uint32_t MemoWriter::storeChain(QByteArrayView value) {
   for (qsizetype i = 0; i < pieces; ++i) {
     QByteArray record(kNextPointerSize, '\0');
     if (i + 1 < pieces) qToLittleEndian(JetRowPointer(chain[i + 1], 0), record.data());
-    record.append(value.sliced(i * kChunkSize, std::min(kChunkSize, value.size() - i * kChunkSize)));
+    record.append(
+        value.sliced(i * kChunkSize, std::min(kChunkSize, value.size() - i * kChunkSize)));
     row_page::Append(file_.page(chain[i]), record);
   }
   return JetRowPointer(chain.front(), 0);
