@@ -11,7 +11,7 @@
 #include <QThread>
 #include <QUrl>
 
-#include <array>
+#include <vector>
 #include <chrono>
 #include <cstring>
 
@@ -24,6 +24,9 @@ using Clock = std::chrono::steady_clock;
 constexpr long kConnectTimeoutMs = 60000;
 constexpr long kStallSeconds = 60;
 constexpr long kMaxRedirects = 10;
+// libcurl reads the socket in larger blocks than a piece; pieces are cut from them.
+constexpr long kReceiveBufferSize = 10 * HttpDownloader::kPieceSize;
+constexpr size_t kWriteBehindPieces = 12;
 
 qint64 UptimeMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
@@ -72,12 +75,14 @@ class Transfer {
   bool onBody(const char* data, size_t size) {
     if (!bodyStarted_ && !startBody(0)) return false;
     while (size > 0) {
-      const size_t taken = std::min(size, piece_.size() - pieceFill_);
-      std::memcpy(piece_.data() + pieceFill_, data, taken);
-      pieceFill_ += taken;
+      const size_t taken = std::min(size, kPiece - fill_ % kPiece);
+      std::memcpy(buffer_.data() + fill_, data, taken);
+      fill_ += taken;
       data += taken;
       size -= taken;
-      if (pieceFill_ == piece_.size() && !writePiece()) return false;
+      if (fill_ % kPiece != 0) continue;
+      pieceWritten(kPiece);
+      if (fill_ == buffer_.size() && !flush()) return false;
       if (cancelled_) return false;  // stops the transfer; the call still counts as finished
     }
     return true;
@@ -86,12 +91,20 @@ class Transfer {
   // The body ended: the last, shorter piece.
   bool finish() {
     if (!bodyStarted_ && !startBody(0)) return false;
-    return pieceFill_ == 0 || writePiece();
+    const size_t last = fill_ % kPiece;
+    if (last != 0) pieceWritten(last);
+    return flush();
   }
 
-  // A failed read keeps what had arrived, so that a resume can continue after it.
-  void keepPartialPiece() {
-    if (pieceFill_ > 0 && file_.isOpen()) file_.write(piece_.data(), static_cast<qint64>(pieceFill_));
+  // Hands the staged pieces to the file; also what a failed read had received, so that a resume
+  // can continue after it.
+  bool flush() {
+    if (fill_ == 0 || !file_.isOpen()) return true;
+    const qint64 size = static_cast<qint64>(fill_);
+    fill_ = 0;
+    if (file_.write(buffer_.data(), size) == size) return true;
+    failure_ = Failure::File;
+    return false;
   }
 
  private:
@@ -114,14 +127,8 @@ class Transfer {
     return true;
   }
 
-  bool writePiece() {
-    const qint64 size = static_cast<qint64>(pieceFill_);
-    pieceFill_ = 0;
-    if (file_.write(piece_.data(), size) != size) {
-      failure_ = Failure::File;
-      return false;
-    }
-    received_ += size;
+  void pieceWritten(size_t bytes) {
+    received_ += static_cast<qint64>(bytes);
     if (progress_) {
       const auto elapsed =
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
@@ -130,16 +137,19 @@ class Transfer {
     // A download on a thread with an event loop keeps that loop alive.
     if (QThread::currentThread()->eventDispatcher()) QCoreApplication::processEvents();
     if (cancel_ && (cancel_->load() & 1)) cancelled_ = true;
-    return true;
   }
+
+  static constexpr size_t kPiece = HttpDownloader::kPieceSize;
 
   CURL* const handle_;
   QFile file_;
   const DownloadResume resume_;
   const DownloadProgress& progress_;
   const std::atomic<int>* const cancel_;
-  std::array<char, HttpDownloader::kPieceSize> piece_{};
-  size_t pieceFill_ = 0;
+  // Pieces are staged and reach the file several at a time: small writes cost more than the
+  // copy. The buffer's size is fixed, so memory does not grow with the file.
+  std::vector<char> buffer_ = std::vector<char>(kWriteBehindPieces * kPiece);
+  size_t fill_ = 0;
   bool hasLocation_ = false;
   bool bodyStarted_ = false;
   bool cancelled_ = false;
@@ -199,17 +209,18 @@ bool HttpDownloader::DownloadToFile(const QString& address, const QString& targe
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
 
   const CURLcode code = curl_easy_perform(handle);
-  if (transfer.cancelled()) return true;
+  if (transfer.cancelled()) return transfer.flush() || Fail(error, kDownloadFileFailed);
   if (transfer.failure() == Transfer::Failure::File) return Fail(error, kDownloadFileFailed);
   if (code != CURLE_OK) {
     if (!transfer.bodyStarted()) return Fail(error, kDownloadAddressFailed);
-    transfer.keepPartialPiece();
+    transfer.flush();
     return Fail(error, kDownloadReadFailed);
   }
   if (!transfer.finish()) return Fail(error, kDownloadFileFailed);
