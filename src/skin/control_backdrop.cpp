@@ -107,8 +107,7 @@ QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), record->windowBuffer, QRect(origin, rect.size()));
   }
-  Tint(backdrop, control, *record, ContainerIndexOf(ancestor.record, control),
-       ancestor.container);
+  Tint(backdrop, control, *record, ContainerIndexOf(ancestor.record, control), ancestor.container);
   return backdrop;
 }
 

@@ -39,23 +39,21 @@ bool Listed(const ControlFamilyList& list, const QWidget* control) {
 
 // Appends the control to a family list of the record and gives it its properties; a control
 // already listed, or already skinned for another window, is left alone. Returns its index or 0.
-int RegisterControl(int recordIndex, ControlFamily family, QWidget* control,
-                    const char* listProperty = prop::kHwLbId,
-                    const char* ownerProperty = prop::kHwFuId,
-                    const char* procProperty = prop::kHwProc) {
+int RegisterControl(int recordIndex, ControlFamily family, QWidget* control) {
+  const FamilyProperties names = PropertiesOf(family);
   SkinWindowRecord* record = SkinRecord(recordIndex);
   ControlFamilyList& list = record->family(family);
-  if (Listed(list, control) || IndexProperty(control, ownerProperty) > 0) return 0;
+  if (Listed(list, control) || IndexProperty(control, names.ownerIndex) > 0) return 0;
   const FamilySkin& skin = FamilySkinOf(family);
   std::unique_ptr<ControlSkinRecord> entry = skin.makeRecord(control);
   entry->window = control;
   const int index = list.append(std::move(entry));
-  SetIndexProperty(control, listProperty, index);
-  SetIndexProperty(control, ownerProperty, recordIndex);
+  SetIndexProperty(control, names.listIndex, index);
+  SetIndexProperty(control, names.ownerIndex, recordIndex);
   if (skin.attach) {
     QObject* filter = skin.attach(control);
     (*list.at(index))->previousProc = filter;
-    SetProcProperty(control, filter, procProperty);
+    SetProcProperty(control, filter, names.proc);
   }
   return index;
 }
@@ -87,7 +85,8 @@ void InstallEditsAndCombos(int n, QWidget* parent) {
   for (QWidget* child : DirectChildren(parent, "ComboBox")) {
     RegisterControl(n, ControlFamily::kComboBoxes, child);
     auto* combo = qobject_cast<QComboBox*>(child);
-    if (combo && combo->lineEdit() && SkinState().skinCtlColours) RegisterEdit(n, combo->lineEdit());
+    if (combo && combo->lineEdit() && SkinState().skinCtlColours)
+      RegisterEdit(n, combo->lineEdit());
   }
 }
 
@@ -117,10 +116,7 @@ void InstallHeaders(int n, QWidget* parent) {
 // added to it) is a container as well.
 void InstallToolbars(int n, QWidget* parent) {
   for (QWidget* child : DirectChildren(parent, "ToolbarWindow32")) {
-    if (!RegisterControl(n, ControlFamily::kToolbars, child, prop::kKjLbId, prop::kKjFuId,
-                         prop::kKjHProc)) {
-      continue;
-    }
+    if (!RegisterControl(n, ControlFamily::kToolbars, child)) continue;
     const QList<QAction*> actions = child->actions();
     const bool holdsControls = std::any_of(actions.begin(), actions.end(), [](QAction* action) {
       return qobject_cast<QWidgetAction*>(action) != nullptr;

@@ -15,6 +15,8 @@ const FamilySkin& FamilySkinOf(ControlFamily) {
   return kCommon;
 }
 
-QObject* AttachContainerSkin(QWidget*) { return nullptr; }
+QObject* AttachContainerSkin(QWidget*) {
+  return nullptr;
+}
 
 }  // namespace tarvelo

@@ -30,8 +30,8 @@ constexpr CaptionButtonSpec kMinimizeButton{CaptionButtonKind::kMinimize, 26,
                                             EmbeddedImage::kMinimizeGlyph, "最小化"};
 constexpr CaptionButtonSpec kMaximizeButton{CaptionButtonKind::kMaximizeRestore, 26,
                                             EmbeddedImage::kMaximizeGlyph, "最大化"};
-constexpr CaptionButtonSpec kCloseButton{CaptionButtonKind::kClose, 38,
-                                         EmbeddedImage::kCloseGlyph, "关闭"};
+constexpr CaptionButtonSpec kCloseButton{CaptionButtonKind::kClose, 38, EmbeddedImage::kCloseGlyph,
+                                         "关闭"};
 constexpr int kGlyphHeight = 18;
 
 void AppendCaptionButton(SkinWindowRecord& record, const CaptionButtonSpec& spec) {
@@ -81,8 +81,8 @@ std::unique_ptr<SkinWindowRecord> NewRecord(QWidget* window, const SkinOptions& 
   if (!options.ownImage.isEmpty()) {
     const QImage image = DecodeImage(options.ownImage);
     record->ownImageColour = AverageImageColour(image);
-    record->ownImage = TreatSkinImage(options.ownImage, image, record->ownImageColour,
-                                      record->ownPlacement);
+    record->ownImage =
+        TreatSkinImage(options.ownImage, image, record->ownImageColour, record->ownPlacement);
   }
   if (record->showHelpButton) AppendCaptionButton(*record, kHelpButton);
   if (record->showMainMenuButton) AppendCaptionButton(*record, kMainMenuButton);
@@ -100,32 +100,22 @@ std::unique_ptr<SkinWindowRecord> NewRecord(QWidget* window, const SkinOptions& 
 }
 
 // Takes a control of a window that stays alive out of the engine again.
-void ReleaseControl(QWidget* control, const char* listProperty, const char* ownerProperty,
-                    const char* procProperty, QPointer<QObject>& filter) {
+void ReleaseControl(QWidget* control, const FamilyProperties& names, QPointer<QObject>& filter) {
   delete filter.data();
   if (!control) return;
-  control->setProperty(listProperty, QVariant());
-  control->setProperty(ownerProperty, QVariant());
-  control->setProperty(procProperty, QVariant());
+  control->setProperty(names.listIndex, QVariant());
+  control->setProperty(names.ownerIndex, QVariant());
+  control->setProperty(names.proc, QVariant());
 }
 
 void ReleaseLiveWindow(SkinWindowRecord& record) {
-  for (ControlFamily family :
-       {ControlFamily::kButtons, ControlFamily::kEdits, ControlFamily::kLists,
-        ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
-        ControlFamily::kUpDowns, ControlFamily::kHeaders}) {
+  for (ControlFamily family : kControlFamilies) {
     for (auto& control : record.family(family)) {
-      ReleaseControl(control->window, prop::kHwLbId, prop::kHwFuId, prop::kHwProc,
-                     control->previousProc);
+      ReleaseControl(control->window, PropertiesOf(family), control->previousProc);
     }
   }
-  for (auto& toolbar : record.toolbars) {
-    ReleaseControl(toolbar->window, prop::kKjLbId, prop::kKjFuId, prop::kKjHProc,
-                   toolbar->previousProc);
-  }
   for (ContainerSkinRecord& container : record.containers) {
-    ReleaseControl(container.window, prop::kHwLbId, prop::kHwFuId, prop::kHwProc,
-                   container.previousProc);
+    ReleaseControl(container.window, PropertiesOf(ControlFamily::kButtons), container.previousProc);
   }
   ForEachChildWidget(record.window, [](QWidget* child) {
     if (IndexProperty(child, prop::kHwFuId) > 0) child->setProperty(prop::kHwFuId, QVariant());
@@ -146,16 +136,10 @@ void Renumber() {
       if (IndexProperty(child, prop::kKjFuId) > 0) SetIndexProperty(child, prop::kKjFuId, i);
     });
     // Controls listed under this window that live elsewhere in the widget tree.
-    for (ControlFamily family :
-         {ControlFamily::kButtons, ControlFamily::kEdits, ControlFamily::kLists,
-          ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
-          ControlFamily::kUpDowns, ControlFamily::kHeaders}) {
+    for (ControlFamily family : kControlFamilies) {
       for (auto& control : record.family(family)) {
-        if (control->window) SetIndexProperty(control->window, prop::kHwFuId, i);
+        if (control->window) SetIndexProperty(control->window, PropertiesOf(family).ownerIndex, i);
       }
-    }
-    for (auto& toolbar : record.toolbars) {
-      if (toolbar->window) SetIndexProperty(toolbar->window, prop::kKjFuId, i);
     }
     for (ContainerSkinRecord& container : record.containers) {
       if (container.window) SetIndexProperty(container.window, prop::kHwFuId, i);

@@ -84,8 +84,7 @@ class PixelCentreShift {
 
 // A two-colour linear gradient that interpolates each colour component on its own (not
 // premultiplied), so that "white alpha 0 -> colour" passes through light tints.
-QLinearGradient LinearGradient(QPointF from, QPointF to, const QColor& first,
-                               const QColor& second);
+QLinearGradient LinearGradient(QPointF from, QPointF to, const QColor& first, const QColor& second);
 
 // Each adds one figure to `path`. The corner value is the size of an arc's bounding box.
 // RoundedRectPath clamps the corner to 1..100 and closes the figure; the others stay open.

@@ -36,10 +36,7 @@ void RepaintVisibleWindows() {
     if (!record.window->isVisible()) continue;
     FullRepaint(i, false);
     record.window->update();
-    for (ControlFamily family :
-         {ControlFamily::kButtons, ControlFamily::kEdits, ControlFamily::kLists,
-          ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
-          ControlFamily::kUpDowns, ControlFamily::kHeaders, ControlFamily::kToolbars}) {
+    for (ControlFamily family : kControlFamilies) {
       for (auto& control : record.family(family)) control->markBackdropStale();
     }
     for (ContainerSkinRecord& container : record.containers) container.backdropStale = true;

@@ -36,15 +36,24 @@ SkinWindowRecord* SkinRecord(int index) {
 
 ControlFamilyList& SkinWindowRecord::family(ControlFamily which) {
   switch (which) {
-    case ControlFamily::kButtons: return buttons;
-    case ControlFamily::kEdits: return edits;
-    case ControlFamily::kLists: return lists;
-    case ControlFamily::kTrackbars: return trackbars;
-    case ControlFamily::kProgressBars: return progressBars;
-    case ControlFamily::kComboBoxes: return comboBoxes;
-    case ControlFamily::kUpDowns: return upDowns;
-    case ControlFamily::kHeaders: return headers;
-    case ControlFamily::kToolbars: return toolbars;
+    case ControlFamily::kButtons:
+      return buttons;
+    case ControlFamily::kEdits:
+      return edits;
+    case ControlFamily::kLists:
+      return lists;
+    case ControlFamily::kTrackbars:
+      return trackbars;
+    case ControlFamily::kProgressBars:
+      return progressBars;
+    case ControlFamily::kComboBoxes:
+      return comboBoxes;
+    case ControlFamily::kUpDowns:
+      return upDowns;
+    case ControlFamily::kHeaders:
+      return headers;
+    case ControlFamily::kToolbars:
+      return toolbars;
   }
   Q_UNREACHABLE();
 }

@@ -157,6 +157,24 @@ enum class ControlFamily {
   kToolbars,
 };
 
+inline constexpr ControlFamily kControlFamilies[] = {
+    ControlFamily::kButtons,   ControlFamily::kEdits,        ControlFamily::kLists,
+    ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
+    ControlFamily::kUpDowns,   ControlFamily::kHeaders,      ControlFamily::kToolbars,
+};
+
+// The properties a family's controls carry: toolbars use their own Kj_ names.
+struct FamilyProperties {
+  const char* listIndex;
+  const char* ownerIndex;
+  const char* proc;
+};
+constexpr FamilyProperties PropertiesOf(ControlFamily family) {
+  return family == ControlFamily::kToolbars
+             ? FamilyProperties{prop::kKjLbId, prop::kKjFuId, prop::kKjHProc}
+             : FamilyProperties{prop::kHwLbId, prop::kHwFuId, prop::kHwProc};
+}
+
 // One record per skinned top-level window. Flags are bools, sizes and coordinates client pixels.
 struct SkinWindowRecord {
   QWidget* window = nullptr;  // the record lives exactly as long as the window
@@ -201,7 +219,7 @@ struct SkinWindowRecord {
   bool captionFontBold = true;
   bool captionGlow = false;
   int hoveredButton = 0;
-  int hoverFamily = 0;  // 0 button, 1 edit, 2 trackbar, 3 combo box, 4 list, 8 up-down, 9 header
+  int hoverFamily = 0;   // 0 button, 1 edit, 2 trackbar, 3 combo box, 4 list, 8 up-down, 9 header
   bool tooltip = false;  // caption buttons show their tooltip texts
   int statusHeight = 0;
   QRect statusRect;
@@ -296,8 +314,8 @@ void InstallSkin(QWidget* window, const SkinOptions& options = {});
 
 // Registers a group box (QGroupBox), tab control (QTabWidget) or other container of a skinned
 // window and skins its own children; a control already registered is left alone.
-void SkinContainer(QWidget* control, bool active = true, Colour outlineColour = 0,
-                   int alpha = 255, int third = 0);
+void SkinContainer(QWidget* control, bool active = true, Colour outlineColour = 0, int alpha = 255,
+                   int third = 0);
 
 // SkinCtlColours is on exactly when a veilAlpha is given.
 void SetSkinOptions(bool skinChildControls, std::optional<int> veilAlpha = std::nullopt,

@@ -51,10 +51,18 @@ QRect TabBodyRect(const QWidget* tabControl) {
   if (!tabs || tabs->count() == 0) return body;
   const QRect tab = tabs->tabBar()->tabRect(0);
   switch (tabs->tabPosition()) {
-    case QTabWidget::North: body.setTop(body.top() + tab.height() + 1); break;
-    case QTabWidget::South: body.setBottom(body.bottom() - tab.height() - 1); break;
-    case QTabWidget::West: body.setLeft(body.left() + tab.width() + 1); break;
-    case QTabWidget::East: body.setRight(body.right() - tab.width() - 1); break;
+    case QTabWidget::North:
+      body.setTop(body.top() + tab.height() + 1);
+      break;
+    case QTabWidget::South:
+      body.setBottom(body.bottom() - tab.height() - 1);
+      break;
+    case QTabWidget::West:
+      body.setLeft(body.left() + tab.width() + 1);
+      break;
+    case QTabWidget::East:
+      body.setRight(body.right() - tab.width() - 1);
+      break;
   }
   return body;
 }

@@ -50,9 +50,9 @@ QByteArray EdgeFade(const QImage& image, Colour colour, FadeSide side) {
     const int a = static_cast<int>(w * kFadeShare);
     const QColor clearWhite = QColorOf(0xFFFFFF, 0);
     if (side == FadeSide::kRight) {
-      painter.fillRect(QRectF(w - a + 1, 0, a, h),
-                       LinearGradient({double(w - a), 0}, {double(w), 0}, clearWhite,
-                                      QColorOf(colour, 255)));
+      painter.fillRect(
+          QRectF(w - a + 1, 0, a, h),
+          LinearGradient({double(w - a), 0}, {double(w), 0}, clearWhite, QColorOf(colour, 255)));
     } else {
       painter.fillRect(QRectF(0, 0, a, h),
                        LinearGradient({0, 0}, {double(a), 0}, QColorOf(colour, 255), clearWhite));

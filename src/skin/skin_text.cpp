@@ -21,9 +21,12 @@ struct LaidLine {
 
 qreal AlignedOffset(TextAlign align, qreal room) {
   switch (align) {
-    case TextAlign::kNear: return 0;
-    case TextAlign::kCentre: return room / 2;
-    case TextAlign::kFar: return room;
+    case TextAlign::kNear:
+      return 0;
+    case TextAlign::kCentre:
+      return room / 2;
+    case TextAlign::kFar:
+      return room;
   }
   return 0;
 }
@@ -109,8 +112,8 @@ void OutlinedText(QPainter& painter, const QString& text, const QRectF& layout, 
                   int fontSize, const SkinTextFormat& format) {
   const QFont font = SkinFont(fontFace, fontSize, fontStyle);
   const QColor halo = QColorOf(haloColour, kHaloAlpha);
-  for (const QPointF shift : {QPointF(offset, 0), QPointF(-offset, 0), QPointF(0, offset),
-                              QPointF(0, -offset)}) {
+  for (const QPointF shift :
+       {QPointF(offset, 0), QPointF(-offset, 0), QPointF(0, offset), QPointF(0, -offset)}) {
     DrawSkinText(painter, text, layout.translated(shift), font, halo, format);
   }
   DrawSkinText(painter, text, layout, font, QColorOf(textColour), format);
@@ -151,8 +154,8 @@ void GlowText(QPainter& painter, const QString& text, const QRectF& layout, Colo
 
   const QRectF origin(layout.x(), layout.y(), w, h);
   for (const QPointF echo : kGlowEchoOffsets) {
-    DrawSkinText(painter, text, origin.translated(echo), font,
-                 QColorOf(glowColour, kGlowEchoAlpha), format);
+    DrawSkinText(painter, text, origin.translated(echo), font, QColorOf(glowColour, kGlowEchoAlpha),
+                 format);
   }
   DrawSkinText(painter, text, origin.translated(kGlowTextOffset), font, QColorOf(textColour),
                format);

@@ -52,10 +52,10 @@ void PaintOverlayAndGloss(QPainter& painter, const SkinWindowRecord& record, int
   if (record.captionGloss) {
     const bool white = overlay < 1;
     const int topAlpha = static_cast<int>(kGlossOverlayShare * record.overlayAlpha);
-    const QColor top = white ? QColorOf(0xFFFFFF, kGlossWhiteAlpha)
-                             : QColorOf(overlayColour, topAlpha);
-    const QColor bottom = white ? QColorOf(0xFFFFFF, 0)
-                                : QColorOf(overlayColour, record.overlayAlpha);
+    const QColor top =
+        white ? QColorOf(0xFFFFFF, kGlossWhiteAlpha) : QColorOf(overlayColour, topAlpha);
+    const QColor bottom =
+        white ? QColorOf(0xFFFFFF, 0) : QColorOf(overlayColour, record.overlayAlpha);
     painter.fillRect(QRect(0, 0, w, caption),
                      LinearGradient({0, 0}, {0, double(caption)}, top, bottom));
   }

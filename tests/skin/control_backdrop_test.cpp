@@ -138,9 +138,9 @@ TEST_F(ControlBackdropTest, PublishingCopiesIntoCompositeBufferAroundTheChildren
   EXPECT_EQ(composite.pixel(169, 129), qRgb(0, 0, 255));
   EXPECT_EQ(composite.pixel(19, 30), before);
   EXPECT_EQ(composite.pixel(170, 129), before);
-  EXPECT_EQ(composite.pixel(35, 55), before);              // the button keeps its own picture
-  EXPECT_EQ(composite.pixel(110, 80), before);             // so does the inner group box
-  EXPECT_EQ(composite.pixel(35, 95), qRgb(0, 0, 255));     // the label lets it through
+  EXPECT_EQ(composite.pixel(35, 55), before);           // the button keeps its own picture
+  EXPECT_EQ(composite.pixel(110, 80), before);          // so does the inner group box
+  EXPECT_EQ(composite.pixel(35, 95), qRgb(0, 0, 255));  // the label lets it through
 
   PublishControlImage(button, SolidImage(60, 25, qRgb(255, 0, 0)));
   EXPECT_EQ(composite.pixel(30, 50), qRgb(255, 0, 0));

@@ -14,9 +14,7 @@ TEST(SkinColour, ArgbFromColourSwapsRedAndBlueAndAddsAlpha) {
   const Case cases[] = {
       {0xDDCA22, 255, 0xFF22CADDu},  // ThemeColour
       {0x0000FF, 80, 0x50FF0000u},   // red
-      {0xFFFFFF, 0, 0x00FFFFFFu},
-      {0x000000, 255, 0xFF000000u},
-      {0x123456, 0x7F, 0x7F563412u},
+      {0xFFFFFF, 0, 0x00FFFFFFu},   {0x000000, 255, 0xFF000000u}, {0x123456, 0x7F, 0x7F563412u},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ArgbFromColour(c.colour, c.alpha), c.argb) << std::hex << c.colour;

@@ -196,8 +196,8 @@ TEST_F(SkinEngineTest, ALiveWindowTakenOutGetsItsOwnHandlingBack) {
 
   EXPECT_EQ(SkinState().skinWindowTable.size(), 0);
   EXPECT_TRUE(frame.isNull());
-  for (const QObject* object : {static_cast<QObject*>(window.get()),
-                                static_cast<QObject*>(button), static_cast<QObject*>(group)}) {
+  for (const QObject* object : {static_cast<QObject*>(window.get()), static_cast<QObject*>(button),
+                                static_cast<QObject*>(group)}) {
     EXPECT_EQ(IndexProperty(object, prop::kHwLbId), 0);
     EXPECT_EQ(IndexProperty(object, prop::kHwFuId), 0);
     EXPECT_EQ(ProcProperty(object), nullptr);
@@ -288,9 +288,9 @@ TEST_F(SkinEngineTest, SetSkinImageFadesEdgesForCornerPlacementsAndKeepsFilesAsP
   SetSkinImage({}, EncodedImage(picture), 0x000000, std::nullopt, kPlaceTopLeft);
   const QImage faded = DecodeImage(SkinState().skinImage);
   ASSERT_EQ(faded.size(), picture.size());
-  EXPECT_LT(qRed(faded.pixel(49, 5)), 40);   // right edge fades into black
-  EXPECT_LT(qRed(faded.pixel(5, 29)), 40);   // and so does the bottom
-  EXPECT_EQ(qRed(faded.pixel(5, 5)), 250);   // the rest stays
+  EXPECT_LT(qRed(faded.pixel(49, 5)), 40);  // right edge fades into black
+  EXPECT_LT(qRed(faded.pixel(5, 29)), 40);  // and so does the bottom
+  EXPECT_EQ(qRed(faded.pixel(5, 5)), 250);  // the rest stays
 
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("skin.jpg"));

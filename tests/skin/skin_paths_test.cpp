@@ -65,11 +65,7 @@ TEST(SkinPaths, ShapesAreRoundedOnlyWhereIntended) {
         {{68, 48}, true}}},
       {"close button",
        &CloseButtonPath,
-       {{{40, 30}, true},
-        {{12, 12}, true},
-        {{68, 12}, false},
-        {{12, 48}, true},
-        {{68, 48}, true}}},
+       {{{40, 30}, true}, {{12, 12}, true}, {{68, 12}, false}, {{12, 48}, true}, {{68, 48}, true}}},
   };
   for (const Case& c : cases) {
     QPainterPath path;

@@ -102,8 +102,8 @@ TEST_F(SkinTextTest, OnlyWholeLinesAreDrawnAndLongLinesCanEndInAnEllipsis) {
 TEST_F(SkinTextTest, OutlinedAndGlowingTextSurroundTheTextWithTheirEffectColour) {
   const QRectF layout(10, 10, 100, 30);
   const QImage outlined = Drawn({120, 50}, [&](QPainter& p) {
-    OutlinedText(p, QStringLiteral("关闭"), layout, 0xFFFFFF, 0x0000FF, 1,
-                 QStringLiteral("宋体"), kFontBold, 12);
+    OutlinedText(p, QStringLiteral("关闭"), layout, 0xFFFFFF, 0x0000FF, 1, QStringLiteral("宋体"),
+                 kFontBold, 12);
   });
   const QRect text = InkOf(outlined, qRgb(255, 255, 255), 10);
   const QRect halo = InkOf(outlined, qRgb(255, 0, 0), 90);

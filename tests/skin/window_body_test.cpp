@@ -78,14 +78,24 @@ TEST_F(WindowBodyTest, NaturalSizePlacements) {
       {"centred",
        kPlaceCentred,
        {300, 200},
-       {{{99, 100}, kBack}, {{100, 100}, red}, {{199, 100}, blue}, {{150, 74}, kBack},
-        {{150, 75}, white}, {{150, 125}, kBack}}},
+       {{{99, 100}, kBack},
+        {{100, 100}, red},
+        {{199, 100}, blue},
+        {{150, 74}, kBack},
+        {{150, 75}, white},
+        {{150, 125}, kBack}}},
       // Copies alternate with mirrored ones, only as high as the picture.
       {"tiled across",
        kPlaceTiledAcross,
        {350, 100},
-       {{{0, 5}, red}, {{99, 5}, blue}, {{100, 5}, blue}, {{199, 5}, red}, {{200, 5}, red},
-        {{299, 5}, blue}, {{300, 5}, blue}, {{20, 50}, kBack}}},
+       {{{0, 5}, red},
+        {{99, 5}, blue},
+        {{100, 5}, blue},
+        {{199, 5}, red},
+        {{200, 5}, red},
+        {{299, 5}, blue},
+        {{300, 5}, blue},
+        {{20, 50}, kBack}}},
   };
   for (const Case& c : cases) {
     SetSkinImage({}, EncodedImage(MarkedImage(100, 50)), kBackColour, std::nullopt, c.placement);
