@@ -126,4 +126,26 @@ TEST(PriceDbCommand, ABuiltFileReadsBackWithTheConfiguredPassword) {
             }));
 }
 
+// Memo values come back whole: with zero characters inside, and over several pages.
+TEST(PriceDbCommand, MemoValuesReadBackWhole) {
+  QTemporaryDir folder;
+  const QString csv = folder.filePath(QStringLiteral("csv"));
+  ASSERT_TRUE(QDir().mkpath(csv));
+  const QString withZero =
+      QStringLiteral("前") + QChar(0) + QStringLiteral("后") + QString(300, QLatin1Char('x'));
+  const QString long1 = QString(3000, QChar(u'价'));
+  QString long2;
+  for (int i = 0; i < 5000; ++i) long2 += QString::number(i) + QStringLiteral("号,");
+  WriteFile(
+      csv + QStringLiteral("/简介表.csv"),
+      (QStringLiteral("简介\r\n\"%1\"\r\n%2\r\n\"%3\"\r\n").arg(withZero, long1, long2)).toUtf8());
+  const QString mdb = folder.filePath(QStringLiteral("memo.mdb"));
+  const AdminRun build = Admin({"build", csv, mdb, "--password", ""});
+  ASSERT_EQ(build.status, 0) << build.err.toStdString();
+
+  const AdminRun dump = Admin({"dump", mdb, "--password", "", "--table", "简介表"});
+  ASSERT_EQ(dump.status, 0) << dump.err.toStdString();
+  EXPECT_EQ(ParseCsv(dump.out), (QList<QStringList>{{"简介"}, {withZero}, {long1}, {long2}}));
+}
+
 }  // namespace
