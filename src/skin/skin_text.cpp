@@ -35,7 +35,11 @@ qreal AlignedOffset(TextAlign align, qreal room) {
 // the last line shown ends in "…" when text is left over.
 std::vector<LaidLine> LayOutLines(const QString& text, const QRectF& layout, const QFont& font,
                                   int options, qreal lineHeight) {
-  QTextLayout textLayout(text, font);
+  // Line breaks in the text are taken as such, as the platform's text drawing does.
+  QString broken = text;
+  broken.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+  broken.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout textLayout(broken, font);
   QTextOption textOption;
   textOption.setWrapMode((options & kTextSingleLine) ? QTextOption::NoWrap
                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -58,9 +62,9 @@ std::vector<LaidLine> LayOutLines(const QString& text, const QRectF& layout, con
     const bool leftOver = last && (shown < static_cast<int>(lines.size()) ||
                                    line.naturalTextWidth() > layout.width());
     QString lineText = last && (options & kTextEllipsis) && leftOver
-                           ? metrics.elidedText(text.mid(line.textStart()).simplified(),
+                           ? metrics.elidedText(broken.mid(line.textStart()).simplified(),
                                                 Qt::ElideRight, layout.width())
-                           : text.mid(line.textStart(), line.textLength());
+                           : broken.mid(line.textStart(), line.textLength());
     while (!lineText.isEmpty() && lineText.back().isSpace()) lineText.chop(1);
     laid.push_back({lineText, metrics.horizontalAdvance(lineText)});
   }

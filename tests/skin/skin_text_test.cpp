@@ -85,6 +85,14 @@ TEST_F(SkinTextTest, OnlyWholeLinesAreDrawnAndLongLinesCanEndInAnEllipsis) {
   });
   EXPECT_LT(InkOf(oneLine, qRgb(0, 0, 0)).bottom(), metrics.lineSpacing());
 
+  // A line break starts a new line.
+  const QImage twoLines = Drawn({120, 60}, [&](QPainter& p) {
+    DrawSkinText(p, QStringLiteral("主板\n显卡"), QRectF(0, 0, 120, 60), font, Qt::black);
+  });
+  const QRect twoLinesInk = InkOf(twoLines, qRgb(0, 0, 0));
+  EXPECT_GT(twoLinesInk.bottom(), metrics.lineSpacing());
+  EXPECT_LT(twoLinesInk.right(), 40);
+
   // Single line with ellipsis: stays inside and differs from plain clipping.
   const SkinTextFormat elide{TextAlign::kNear, TextAlign::kNear, kTextSingleLine | kTextEllipsis};
   const SkinTextFormat clip{TextAlign::kNear, TextAlign::kNear, kTextSingleLine};
