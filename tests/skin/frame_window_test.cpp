@@ -332,5 +332,24 @@ TEST_F(FrameWindow, LabelsTakeTheirTextColourFromTheColourAnswerOnlyWhileItIsOn)
   }
 }
 
+TEST_F(FrameWindow, SizableWindowsCannotBeShrunkBelowTheMinimumTrackingSize) {
+  struct Case {
+    QSize size;
+    bool sizable;
+    QSize minimum;
+  };
+  const Case cases[] = {
+      {{400, 300}, true, {200, 150}},
+      {{180, 100}, true, {180, 100}},  // a smaller window keeps its own size
+      {{400, 300}, false, {0, 0}},     // the user cannot resize it anyway
+  };
+  for (const Case& c : cases) {
+    const auto window = showWindow({100, 100, c.size.width(), c.size.height()}, {},
+                                   Sizable(c.sizable));
+    EXPECT_EQ(window->minimumSize(), c.minimum) << c.size.width() << " " << c.sizable;
+    EXPECT_EQ(window->size(), c.size);
+  }
+}
+
 }  // namespace
 }  // namespace tarvelo
