@@ -344,8 +344,8 @@ TEST_F(FrameWindow, SizableWindowsCannotBeShrunkBelowTheMinimumTrackingSize) {
       {{400, 300}, false, {0, 0}},     // the user cannot resize it anyway
   };
   for (const Case& c : cases) {
-    const auto window = showWindow({100, 100, c.size.width(), c.size.height()}, {},
-                                   Sizable(c.sizable));
+    const auto window =
+        showWindow({100, 100, c.size.width(), c.size.height()}, {}, Sizable(c.sizable));
     EXPECT_EQ(window->minimumSize(), c.minimum) << c.size.width() << " " << c.sizable;
     EXPECT_EQ(window->size(), c.size);
   }
