@@ -10,6 +10,10 @@
 namespace tarvelo {
 namespace {
 
+char32_t FoldedAscii(unsigned char byte) {
+  return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
 // Reads one code point of UTF-8 and folds its case. A byte that does not start a valid sequence
 // stands for itself, so that damaged text still compares consistently.
 char32_t NextFolded(std::string_view text, size_t& at) {
@@ -32,7 +36,7 @@ char32_t NextFolded(std::string_view text, size_t& at) {
     code = (code << 6) | (next & 0x3F);
   }
   at += length;
-  if (code < 0x80) return code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+  if (code < 0x80) return FoldedAscii(static_cast<unsigned char>(code));
   return QChar::toCaseFolded(code);
 }
 
@@ -136,9 +140,16 @@ int CompareJetText(std::string_view a, std::string_view b) {
   size_t atA = same;
   size_t atB = same;
   while (atA < a.size() && atB < b.size()) {
-    const char32_t codeA = NextFolded(a, atA);
-    const char32_t codeB = NextFolded(b, atB);
+    const auto byteA = static_cast<unsigned char>(a[atA]);
+    const auto byteB = static_cast<unsigned char>(b[atB]);
+    const bool ascii = byteA < 0x80 && byteB < 0x80;
+    const char32_t codeA = ascii ? FoldedAscii(byteA) : NextFolded(a, atA);
+    const char32_t codeB = ascii ? FoldedAscii(byteB) : NextFolded(b, atB);
     if (codeA != codeB) return codeA < codeB ? -1 : 1;
+    if (ascii) {
+      ++atA;
+      ++atB;
+    }
   }
   if (atA < a.size()) return 1;
   return atB < b.size() ? -1 : 0;
