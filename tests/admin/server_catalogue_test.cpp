@@ -62,6 +62,10 @@ TEST(CatalogueSourceTest, RewritesPictureOriginAndReadsTheVersion) {
   EXPECT_EQ(table.rows[0][3], "http://127.0.0.1:5555/pcdiy/pic/a.jpg");
   EXPECT_EQ(table.rows[1][3], "http://elsewhere.example/b.jpg");
 
+  QFile::remove(dir.filePath("in/显卡表.csv"));
+  ASSERT_TRUE(PrepareCatalogue(dir.filePath("in"), "", "", dir.filePath("out")).catalogue);
+  EXPECT_FALSE(QFile::exists(dir.filePath("out/显卡表.csv"))) << "a dropped table lingers";
+
   write("坏表.csv", "a,b\n1\n");
   EXPECT_FALSE(PrepareCatalogue(dir.filePath("in"), "", "", dir.filePath("out2")).catalogue);
 }

@@ -340,6 +340,13 @@ TEST(ServerLifecycleTest, AccountsOutliveARestartAndShutdownIsClean) {
   {
     ServerProcess server({}, folder);
     ASSERT_TRUE(server.started()) << server.startError().toStdString();
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                        QFileDevice::WriteOther;
+    const QFileDevice::Permissions control = QFile::permissions(folder + "/control.sock");
+    EXPECT_EQ(control & ownerOnly, ownerOnly);
+    EXPECT_EQ(control & others, 0) << "the control socket is the owner's only";
+    EXPECT_EQ(QFile::permissions(folder) & others, 0);
     LinkClient link(Link::Server, server.serverLinkPort());
     link.send({"zhuce", "留下来", "pw", "1"});
     ASSERT_EQ(link.next(), (QStringList{"zhuce", "yes"}));

@@ -45,6 +45,8 @@ CatalogueResult PrepareCatalogue(const QString& csvDir, const QString& fromOrigi
   const QFileInfoList files =
       QDir(csvDir).entryInfoList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
   if (files.isEmpty()) return {std::nullopt, QStringLiteral("%1: no CSV files").arg(csvDir)};
+  // A table dropped from the source must not linger in the published copy.
+  QDir(outDir).removeRecursively();
   if (!QDir().mkpath(outDir)) return {std::nullopt, QStringLiteral("cannot create %1").arg(outDir)};
   Catalogue catalogue;
   catalogue.publishedDir = outDir;
