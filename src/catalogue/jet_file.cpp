@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <algorithm>
 
 #include "catalogue/jet_catalogue_check.h"
 #include "catalogue/jet_text.h"

@@ -29,8 +29,7 @@ class JetFile {
   JetFile& operator=(const JetFile&) = delete;
 
   struct Opened;
-  // The file must already be known to carry a Jet 3 or Jet 4 header; on failure the result holds
-  // the reason.
+  // Opens a Jet 3 or Jet 4 file and reads its catalogue; on failure the result holds the reason.
   static Opened Open(const QString& path);
 
   int version() const { return version_; }

@@ -10,7 +10,7 @@ namespace tarvelo {
 
 // The connection to the price database file (the connection control of the main window). The
 // whole file is read when the connection opens; the file itself is not held open afterwards, so
-// it can be replaced by a download while the program runs.
+// it can be replaced by a download while the program runs. Used from one thread only.
 class PriceDbConnection {
  public:
   // Closes the connection if it is open, then opens the file with the database password.
