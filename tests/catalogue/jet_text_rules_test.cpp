@@ -67,6 +67,10 @@ TEST(JetTextRules, LikeUsesTheProviderWildcards) {
       {"a[_]b", "axb", false},
       {"[[]x", "[x", true},
       {"[abc", "[abc", true},  // an unclosed set is literal
+      // wildcard characters in the compared value are plain characters
+      {"100x", "100%", false},
+      {"abc", "a_c", false},
+      {"abc", "a*c", false},
       // % and _ inside the entered text keep their meaning
       {"%5%0%", "5x0", true},
       {"%a_b%", "axb", true},
