@@ -14,45 +14,50 @@ namespace tarvelo {
 namespace {
 
 constexpr int kMinCaptionHeight = 25;
+// The caption button box: buttons 1 pixel apart, 3 pixels to spare, 2 pixels inside the border.
 constexpr int kButtonBoxHeight = 22;
+constexpr int kButtonGap = 1;
+constexpr int kButtonBoxSpare = 3;
+constexpr int kButtonBoxInset = 2;
 
-struct CaptionButtonSpec {
+struct CaptionButtonDefaults {
   CaptionButtonKind kind;
   int width;
   EmbeddedImage glyph;
   const char* tooltip;
 };
-constexpr CaptionButtonSpec kHelpButton{CaptionButtonKind::kHelp, 26, EmbeddedImage::kHelpGlyph,
-                                        "帮助"};
-constexpr CaptionButtonSpec kMainMenuButton{CaptionButtonKind::kMainMenu, 26,
-                                            EmbeddedImage::kMainMenuGlyph, "主菜单"};
-constexpr CaptionButtonSpec kMinimizeButton{CaptionButtonKind::kMinimize, 26,
-                                            EmbeddedImage::kMinimizeGlyph, "最小化"};
-constexpr CaptionButtonSpec kMaximizeButton{CaptionButtonKind::kMaximizeRestore, 26,
-                                            EmbeddedImage::kMaximizeGlyph, "最大化"};
-constexpr CaptionButtonSpec kCloseButton{CaptionButtonKind::kClose, 38, EmbeddedImage::kCloseGlyph,
-                                         "关闭"};
+constexpr CaptionButtonDefaults kHelpButton{CaptionButtonKind::kHelp, 26, EmbeddedImage::kHelpGlyph,
+                                            "帮助"};
+constexpr CaptionButtonDefaults kMainMenuButton{CaptionButtonKind::kMainMenu, 26,
+                                                EmbeddedImage::kMainMenuGlyph, "主菜单"};
+constexpr CaptionButtonDefaults kMinimizeButton{CaptionButtonKind::kMinimize, 26,
+                                                EmbeddedImage::kMinimizeGlyph, "最小化"};
+constexpr CaptionButtonDefaults kMaximizeButton{CaptionButtonKind::kMaximizeRestore, 26,
+                                                EmbeddedImage::kMaximizeGlyph, "最大化"};
+constexpr CaptionButtonDefaults kCloseButton{CaptionButtonKind::kClose, 38,
+                                             EmbeddedImage::kCloseGlyph, "关闭"};
 constexpr int kGlyphHeight = 18;
 
-void AppendCaptionButton(SkinWindowRecord& record, const CaptionButtonSpec& spec) {
+void AppendCaptionButton(SkinWindowRecord& record, const CaptionButtonDefaults& defaults) {
   CaptionButton button;
-  button.width = spec.width;
+  button.width = defaults.width;
   button.height = kGlyphHeight;
-  button.glyph = EmbeddedImageBytes(spec.glyph);
-  if (spec.kind == CaptionButtonKind::kMaximizeRestore) {
+  button.glyph = EmbeddedImageBytes(defaults.glyph);
+  if (defaults.kind == CaptionButtonKind::kMaximizeRestore) {
     button.secondGlyph = EmbeddedImageBytes(EmbeddedImage::kRestoreGlyph);
   }
-  button.kind = spec.kind;
-  button.tooltipText = QString::fromUtf8(spec.tooltip);
+  button.kind = defaults.kind;
+  button.tooltipText = QString::fromUtf8(defaults.tooltip);
   record.captionButtons.append(std::move(button));
 }
 
 void PlaceButtonBox(SkinWindowRecord& record, int clientWidth, int borderWidth) {
   int widths = 0;
   for (const CaptionButton& button : record.captionButtons) widths += button.width;
-  record.buttonBoxWidth = widths + (record.captionButtons.size() - 1) + 3;
+  record.buttonBoxWidth =
+      widths + (record.captionButtons.size() - 1) * kButtonGap + kButtonBoxSpare;
   record.buttonBoxHeight = kButtonBoxHeight;
-  record.buttonBoxLeft = clientWidth - borderWidth - record.buttonBoxWidth - 2;
+  record.buttonBoxLeft = clientWidth - borderWidth - record.buttonBoxWidth - kButtonBoxInset;
   record.buttonBoxTop = 0;
 }
 
