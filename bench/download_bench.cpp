@@ -29,12 +29,12 @@ class GeneratedContentServer {
     for (size_t i = 0; i < pattern_.size(); ++i) pattern_[i] = static_cast<char>(i * 131 % 251);
     server_.Get("/(\\d+)", [this](const httplib::Request& request, httplib::Response& response) {
       const size_t size = std::stoull(request.matches[1]);
-      response.set_content_provider(
-          size, "application/octet-stream",
-          [this](size_t offset, size_t length, httplib::DataSink& sink) {
-            const size_t start = offset % pattern_.size();
-            return sink.write(pattern_.data() + start, std::min(length, pattern_.size() - start));
-          });
+      response.set_content_provider(size, "application/octet-stream",
+                                    [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      const size_t start = offset % pattern_.size();
+                                      return sink.write(pattern_.data() + start,
+                                                        std::min(length, pattern_.size() - start));
+                                    });
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -78,7 +78,9 @@ long StatusKb(const std::string& field) {
 }
 
 // Starts a fresh peak ("5" resets VmHWM to the current resident size).
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 void BM_DownloadToFile(benchmark::State& state) {
   const int64_t size = state.range(0);
@@ -94,7 +96,11 @@ void BM_DownloadToFile(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * size);
 }
-BENCHMARK(BM_DownloadToFile)->Arg(kThroughputSize)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadToFile)
+    ->Arg(kThroughputSize)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_CurlTool(benchmark::State& state) {
   const int64_t size = state.range(0);
@@ -110,7 +116,11 @@ void BM_CurlTool(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * size);
 }
-BENCHMARK(BM_CurlTool)->Arg(kThroughputSize)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlTool)
+    ->Arg(kThroughputSize)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Peak resident growth during one download into /dev/null, so that only memory counts.
 void BM_PeakResident(benchmark::State& state) {
@@ -143,7 +153,6 @@ BENCHMARK(BM_PeakResident)
 
 }  // namespace
 
-TARVELO_BENCHMARK_MAIN_WITH_RATIOS(
-    {"BM_DownloadToFile/268435456/iterations:4/real_time",
-     "BM_CurlTool/268435456/iterations:4/real_time",
-     "throughput vs curl -o of the same resource (target >= 0.9)"})
+TARVELO_BENCHMARK_MAIN_WITH_RATIOS({"BM_DownloadToFile/268435456/iterations:4/real_time",
+                                    "BM_CurlTool/268435456/iterations:4/real_time",
+                                    "throughput vs curl -o of the same resource (target >= 0.9)"})

@@ -33,11 +33,16 @@ bool ParseOneArgument(QCommandLineParser& parser, const char* command, const QSt
 
 QString CheckText(SignatureCheck check) {
   switch (check) {
-    case SignatureCheck::Authentic: return QStringLiteral("authentic");
-    case SignatureCheck::Unsigned: return QStringLiteral("not signed");
-    case SignatureCheck::Forged: return QStringLiteral("the signature does not match this key");
-    case SignatureCheck::Unreadable: return QStringLiteral("cannot read the file");
-    case SignatureCheck::NoPublicKey: return QStringLiteral("no valid public key (64 hex digits)");
+    case SignatureCheck::Authentic:
+      return QStringLiteral("authentic");
+    case SignatureCheck::Unsigned:
+      return QStringLiteral("not signed");
+    case SignatureCheck::Forged:
+      return QStringLiteral("the signature does not match this key");
+    case SignatureCheck::Unreadable:
+      return QStringLiteral("cannot read the file");
+    case SignatureCheck::NoPublicKey:
+      return QStringLiteral("no valid public key (64 hex digits)");
   }
   return {};
 }
@@ -56,11 +61,12 @@ int RunKeygenCommand(const QStringList& arguments) {
   }
   const QByteArray path = QFile::encodeName(parser.positionalArguments().first());
   const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return Fail("keygen", QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(path),
-                                                                 QString::fromLocal8Bit(strerror(errno))));
+  if (fd < 0)
+    return Fail("keygen", QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(path),
+                                                       QString::fromLocal8Bit(strerror(errno))));
   const KeyPair keys = MakeSigningKeyPair();
-  const bool written = ::write(fd, keys.secretKey.constData(), keys.secretKey.size()) ==
-                       keys.secretKey.size();
+  const bool written =
+      ::write(fd, keys.secretKey.constData(), keys.secretKey.size()) == keys.secretKey.size();
   if (::close(fd) != 0 || !written) {
     ::unlink(path.constData());
     return Fail("keygen", QStringLiteral("cannot write the secret key"));
@@ -79,7 +85,8 @@ int RunSignCommand(const QStringList& arguments) {
                         QStringLiteral("the build to sign"))) {
     return 2;
   }
-  if (!parser.isSet(QStringLiteral("key"))) return Fail("sign", QStringLiteral("--key FILE is required"));
+  if (!parser.isSet(QStringLiteral("key")))
+    return Fail("sign", QStringLiteral("--key FILE is required"));
   QFile keyFile(parser.value(QStringLiteral("key")));
   if (!keyFile.open(QIODevice::ReadOnly)) {
     return Fail("sign", QStringLiteral("%1: %2").arg(keyFile.fileName(), keyFile.errorString()));
@@ -98,18 +105,20 @@ int RunVerifyCommand(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Checks the signature trailer of a program build, as the client does before an update."));
-  parser.addOption({QStringLiteral("public-key"), QStringLiteral("public key hex (default: the "
-                                                                 "setting)"),
+  parser.addOption({QStringLiteral("public-key"),
+                    QStringLiteral("public key hex (default: the "
+                                   "setting)"),
                     QStringLiteral("HEX")});
-  parser.addOption({QStringLiteral("config"), QStringLiteral("settings file"), QStringLiteral("FILE")});
+  parser.addOption(
+      {QStringLiteral("config"), QStringLiteral("settings file"), QStringLiteral("FILE")});
   if (!ParseOneArgument(parser, "verify", arguments, QStringLiteral("program"),
                         QStringLiteral("the build to check"))) {
     return 2;
   }
-  const QString publicKey = parser.isSet(QStringLiteral("public-key"))
-                                ? parser.value(QStringLiteral("public-key"))
-                                : Settings(parser.value(QStringLiteral("config")))
-                                      .text(setting::UpdatePublicKey);
+  const QString publicKey =
+      parser.isSet(QStringLiteral("public-key"))
+          ? parser.value(QStringLiteral("public-key"))
+          : Settings(parser.value(QStringLiteral("config"))).text(setting::UpdatePublicKey);
   const QString program = parser.positionalArguments().first();
   const SignatureCheck check = VerifyProgramSignature(program, QStringView(publicKey));
   if (check != SignatureCheck::Authentic) {

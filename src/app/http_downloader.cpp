@@ -11,9 +11,9 @@
 #include <QThread>
 #include <QUrl>
 
-#include <vector>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace tarvelo {
 namespace {
@@ -60,7 +60,8 @@ class Transfer {
       hasLocation_ = false;
       return true;
     }
-    if (line.size() > 9 && QByteArrayView(line.first(9)).compare("Location:", Qt::CaseInsensitive) == 0) {
+    if (line.size() > 9 &&
+        QByteArrayView(line.first(9)).compare("Location:", Qt::CaseInsensitive) == 0) {
       hasLocation_ = true;
       return true;
     }
@@ -112,8 +113,8 @@ class Transfer {
     bodyStarted_ = true;
     // A server that ignores the range sends the whole body: start the file again.
     const bool continueFile = resume_.enabled && status == 206;
-    const QIODevice::OpenMode mode =
-        continueFile ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
+    const QIODevice::OpenMode mode = continueFile ? QIODevice::WriteOnly | QIODevice::Append
+                                                  : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!file_.open(mode | QIODevice::Unbuffered)) {
       failure_ = Failure::File;
       return false;
@@ -183,17 +184,18 @@ bool HttpDownloader::DownloadToFile(const QString& address, const QString& targe
                                     const std::atomic<int>* cancel, QString* error) {
   CurlEasy curl = MakeCurlEasy();
   if (!curl) {
-    boxes_.show({QString::fromUtf8(kInternetUnavailable), {}, MessageIcon::None, MessageButtons::Ok});
+    boxes_.show(
+        {QString::fromUtf8(kInternetUnavailable), {}, MessageIcon::None, MessageButtons::Ok});
     return false;
   }
   CURL* handle = curl.get();
-  const QString headerText =
-      DownloadRequestHeaders(extraHeaders, address,
-                             resume.enabled ? std::optional<qint64>(resume.offset) : std::nullopt,
-                             CookieHeader(cookieJar, address));
+  const QString headerText = DownloadRequestHeaders(
+      extraHeaders, address, resume.enabled ? std::optional<qint64>(resume.offset) : std::nullopt,
+      CookieHeader(cookieJar, address));
   CurlList headers;
   for (const QString& line : headerText.split(QLatin1String("\r\n"), Qt::SkipEmptyParts)) {
-    if (!AppendCurlHeader(headers, line.toUtf8().constData())) return Fail(error, kDownloadAddressFailed);
+    if (!AppendCurlHeader(headers, line.toUtf8().constData()))
+      return Fail(error, kDownloadAddressFailed);
   }
   const QByteArray url = address.toUtf8();
   const QByteArray agent = "Agent" + QByteArray::number(UptimeMs());

@@ -24,7 +24,9 @@ bool MessageLink::sendMessage(const QStringList& fields) {
   return client_.send(EncodeMessage(fields, cipher_));
 }
 
-bool MessageLink::sendKeepAlive() { return client_.send(QByteArrayView(kKeepAlive)); }
+bool MessageLink::sendKeepAlive() {
+  return client_.send(QByteArrayView(kKeepAlive));
+}
 
 void MessageLink::onData(const QByteArray& bytes) {
   for (const QByteArray& unit : receiver_->receive(bytes)) {

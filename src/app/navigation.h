@@ -16,10 +16,10 @@ struct NavigationItem {
 };
 
 inline constexpr NavigationItem kNavigationItems[] = {
-    {1, "系统主页", NavigationWindow::Home},       {2, "自助装机", NavigationWindow::Diy},
-    {3, "笔记本", NavigationWindow::Notebook},     {4, "手机价格", NavigationWindow::Phone},
-    {5, "联系方式", NavigationWindow::Contact},    {6, "同行活动", NavigationWindow::Activities},
-    {7, "物流中心", NavigationWindow::Logistics},  {8, "聊天室", NavigationWindow::Chat},
+    {1, "系统主页", NavigationWindow::Home},      {2, "自助装机", NavigationWindow::Diy},
+    {3, "笔记本", NavigationWindow::Notebook},    {4, "手机价格", NavigationWindow::Phone},
+    {5, "联系方式", NavigationWindow::Contact},   {6, "同行活动", NavigationWindow::Activities},
+    {7, "物流中心", NavigationWindow::Logistics}, {8, "聊天室", NavigationWindow::Chat},
 };
 
 inline constexpr char kNotLoggedInText[] = "对不起,您尚未登录,不能查看信息!";

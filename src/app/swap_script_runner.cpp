@@ -46,7 +46,8 @@ std::optional<SwapScriptCommand> ParseLine(const QString& line) {
     return SwapScriptCommand{Kind::Wait, std::chrono::seconds(std::max(pings - 1, 0)), {}, {}};
   }
   if (const auto m = del.match(line); m.hasMatch()) {
-    if (const auto name = PlainName(m.captured(1))) return SwapScriptCommand{Kind::Delete, {}, *name, {}};
+    if (const auto name = PlainName(m.captured(1)))
+      return SwapScriptCommand{Kind::Delete, {}, *name, {}};
   }
   if (const auto m = ren.match(line); m.hasMatch()) {
     const auto from = PlainName(m.captured(1));
@@ -54,7 +55,8 @@ std::optional<SwapScriptCommand> ParseLine(const QString& line) {
     if (from && to) return SwapScriptCommand{Kind::Rename, {}, *from, *to};
   }
   if (const auto m = start.match(line); m.hasMatch()) {
-    if (const auto name = PlainName(m.captured(1))) return SwapScriptCommand{Kind::Start, {}, *name, {}};
+    if (const auto name = PlainName(m.captured(1)))
+      return SwapScriptCommand{Kind::Start, {}, *name, {}};
   }
   return std::nullopt;
 }
@@ -103,7 +105,8 @@ ParsedSwapScript ParseSwapScript(QByteArrayView gbkText) {
 int RunSwapScript(const QString& folder, QByteArrayView gbkText, const Sleeper& sleep) {
   const ParsedSwapScript script = ParseSwapScript(gbkText);
   if (!script.ok()) return 1;
-  const Sleeper wait = sleep ? sleep : [](std::chrono::seconds s) { std::this_thread::sleep_for(s); };
+  const Sleeper wait =
+      sleep ? sleep : [](std::chrono::seconds s) { std::this_thread::sleep_for(s); };
   const QDir dir(folder);
   for (const SwapScriptCommand& command : script.commands) {
     if (command.kind == Kind::Exit) break;
@@ -127,8 +130,8 @@ std::optional<int> RunSwapScriptIfAsked(const QStringList& arguments) {
 
 bool StartSwapScript(const QString& programFile, const QString& folder) {
   return QProcess::startDetached(
-      programFile, {QString::fromLatin1(kRunSwapScriptOption), QString::fromLatin1(kSwapScriptName)},
-      folder);
+      programFile,
+      {QString::fromLatin1(kRunSwapScriptOption), QString::fromLatin1(kSwapScriptName)}, folder);
 }
 
 }  // namespace tarvelo

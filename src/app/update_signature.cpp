@@ -55,7 +55,9 @@ std::optional<QByteArray> PublicKeyFromHex(QStringView hex) {
   return key;
 }
 
-QString ToHex(QByteArrayView bytes) { return QString::fromLatin1(bytes.toByteArray().toHex()); }
+QString ToHex(QByteArrayView bytes) {
+  return QString::fromLatin1(bytes.toByteArray().toHex());
+}
 
 SignatureCheck VerifyProgramSignature(const QString& path, QByteArrayView publicKey) {
   InitSodium();

@@ -21,10 +21,10 @@ inline constexpr qsizetype kSecretKeySize = 64;
 
 enum class SignatureCheck {
   Authentic,
-  Unsigned,      // no trailer (or a file too short to hold one)
-  Forged,        // a trailer whose signature does not match the bytes and the key
-  Unreadable,    // the file cannot be read
-  NoPublicKey,   // no valid public key is configured: nothing can be authentic
+  Unsigned,     // no trailer (or a file too short to hold one)
+  Forged,       // a trailer whose signature does not match the bytes and the key
+  Unreadable,   // the file cannot be read
+  NoPublicKey,  // no valid public key is configured: nothing can be authentic
 };
 
 // A 32-byte public key from 64 hex digits, or nothing.

@@ -36,7 +36,8 @@ UpdateWorker::Outcome UpdateWorker::run() {
     QFile::remove(target);
     return Outcome::DownloadFailed;
   }
-  if (VerifyProgramSignature(target, QStringView(plan_.publicKeyHex)) != SignatureCheck::Authentic) {
+  if (VerifyProgramSignature(target, QStringView(plan_.publicKeyHex)) !=
+      SignatureCheck::Authentic) {
     QFile::remove(target);
     return Outcome::NotAuthentic;
   }
@@ -60,8 +61,8 @@ bool UpdateWorker::writeSwapScript() const {
 // A downloaded file is not executable; the new build gets the running program's permissions.
 void UpdateWorker::makeExecutableLikeRunningProgram(const QString& path) const {
   const QFile running(QDir(plan_.programFolder).filePath(plan_.programFileName));
-  QFile::setPermissions(path, running.permissions() | QFile::ReadOwner | QFile::WriteOwner |
-                                  QFile::ExeOwner);
+  QFile::setPermissions(
+      path, running.permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace tarvelo

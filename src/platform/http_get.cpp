@@ -48,7 +48,8 @@ HttpGetResult HttpGet(const QString& url, const HttpGetOptions& options) {
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
 
   const CURLcode code = curl_easy_perform(handle);
-  if (sink.tooLarge) return {{}, QStringLiteral("the resource is larger than %1 bytes").arg(options.maxBytes)};
+  if (sink.tooLarge)
+    return {{}, QStringLiteral("the resource is larger than %1 bytes").arg(options.maxBytes)};
   if (code != CURLE_OK) return {{}, QString::fromUtf8(curl_easy_strerror(code))};
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

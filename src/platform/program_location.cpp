@@ -13,8 +13,12 @@ QString ProgramFilePath() {
   return QString::fromStdString(path.string());
 }
 
-QString ProgramFolder() { return QFileInfo(ProgramFilePath()).absolutePath(); }
+QString ProgramFolder() {
+  return QFileInfo(ProgramFilePath()).absolutePath();
+}
 
-QString ProgramFileName() { return QFileInfo(ProgramFilePath()).fileName(); }
+QString ProgramFileName() {
+  return QFileInfo(ProgramFilePath()).fileName();
+}
 
 }  // namespace tarvelo

@@ -4,6 +4,8 @@
 
 namespace tarvelo {
 
-bool DesktopUrlOpener::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool DesktopUrlOpener::open(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
+}
 
 }  // namespace tarvelo

@@ -28,13 +28,20 @@ TEST(DownloadRequestHeaders, TableOrderAndCaseInsensitiveSkip) {
       {"resume adds Range", {}, 1234, {}, kTable + "Range: bytes=1234-\r\n"},
       {"cookies come last", {}, 0, "a=1; b=2", kTable + "Range: bytes=0-\r\nCookie: a=1; b=2\r\n"},
       {"a lower-case accept is kept alone",
-       "accept: text/plain\r\n", std::nullopt, {},
+       "accept: text/plain\r\n",
+       std::nullopt,
+       {},
        "accept: text/plain\r\n" + QString(kTable).remove("Accept: */*\r\n")},
       // "Accept-Language:" does not hold "Accept:", so Accept is still added.
       {"accept-language does not hide Accept",
-       "ACCEPT-LANGUAGE: en\r\n", std::nullopt, {},
+       "ACCEPT-LANGUAGE: en\r\n",
+       std::nullopt,
+       {},
        "ACCEPT-LANGUAGE: en\r\n" + QString(kTable).remove("Accept-Language: zh-cn\r\n")},
-      {"an extra header of another name hides nothing", "X-Trace: 1\r\n", std::nullopt, {},
+      {"an extra header of another name hides nothing",
+       "X-Trace: 1\r\n",
+       std::nullopt,
+       {},
        "X-Trace: 1\r\n" + kTable},
   };
   for (const Case& c : cases) {

@@ -37,19 +37,20 @@ class HttpDownloaderTest : public ::testing::Test {
       response.set_content(Body(std::stoul(request.matches[1])), "application/octet-stream");
     });
     // Chunked transfer: the server announces no length.
-    server_.get("/unsized/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
-      const size_t size = std::stoul(request.matches[1]);
-      response.set_chunked_content_provider(
-          "application/octet-stream", [size](size_t offset, httplib::DataSink& sink) {
-            const std::string piece = Body(size).substr(offset, 7000);
-            if (piece.empty()) {
-              sink.done();
-            } else {
-              sink.write(piece.data(), piece.size());
-            }
-            return true;
-          });
-    });
+    server_.get("/unsized/(\\d+)",
+                [](const httplib::Request& request, httplib::Response& response) {
+                  const size_t size = std::stoul(request.matches[1]);
+                  response.set_chunked_content_provider(
+                      "application/octet-stream", [size](size_t offset, httplib::DataSink& sink) {
+                        const std::string piece = Body(size).substr(offset, 7000);
+                        if (piece.empty()) {
+                          sink.done();
+                        } else {
+                          sink.write(piece.data(), piece.size());
+                        }
+                        return true;
+                      });
+                });
     // Announces 30000 bytes and drops the connection after 15000.
     server_.get("/dropped", [](const httplib::Request&, httplib::Response& response) {
       response.set_content_provider(30000, "application/octet-stream",
@@ -70,8 +71,8 @@ class HttpDownloaderTest : public ::testing::Test {
     server_.start();
   }
 
-  bool download(const QString& url, QList<Progress>* progress = nullptr,
-                DownloadResume resume = {}, const std::atomic<int>* cancel = nullptr) {
+  bool download(const QString& url, QList<Progress>* progress = nullptr, DownloadResume resume = {},
+                const std::atomic<int>* cancel = nullptr) {
     return downloader_.DownloadToFile(
         url, target_,
         [progress](qint64 total, qint64 received, qint64 elapsed, qint64 thisCall) {

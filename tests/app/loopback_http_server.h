@@ -21,13 +21,14 @@ class LoopbackHttpServer {
 
   // A GET route whose request headers are remembered before the handler answers.
   void get(const std::string& path, httplib::Server::Handler handler) {
-    server_.Get(path, [this, handler](const httplib::Request& request, httplib::Response& response) {
-      {
-        std::lock_guard lock(mutex_);
-        lastHeaders_ = request.headers;
-      }
-      handler(request, response);
-    });
+    server_.Get(path,
+                [this, handler](const httplib::Request& request, httplib::Response& response) {
+                  {
+                    std::lock_guard lock(mutex_);
+                    lastHeaders_ = request.headers;
+                  }
+                  handler(request, response);
+                });
   }
 
   // Call after the routes are set.

@@ -30,7 +30,8 @@ class OneShotRawServer {
       char request[4096];
       [[maybe_unused]] const ssize_t read = ::recv(connection, request, sizeof request, 0);
       for (size_t sent = 0; sent < response_.size();) {
-        const ssize_t n = ::send(connection, response_.data() + sent, response_.size() - sent, MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(connection, response_.data() + sent, response_.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;
         sent += static_cast<size_t>(n);
       }

@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
   if (const auto status = tarvelo::RunSwapScriptIfAsked(QCoreApplication::arguments())) {
     return *status;
   }
-  QFile marker(QDir::current().filePath(QStringLiteral("started-by-") + tarvelo::ProgramFileName()));
+  QFile marker(
+      QDir::current().filePath(QStringLiteral("started-by-") + tarvelo::ProgramFileName()));
   return marker.open(QIODevice::WriteOnly) ? 0 : 1;
 }

@@ -47,7 +47,8 @@ TEST(SwapScript, TextIsTheFixedScriptAroundTheQuotedExecutableName) {
             QByteArray("ping -n 2 127.0.0.1>nul\r\ndel \"Tarvelo.exe\"\r\nren vemtudiy.dat "
                        "Tarvelo.exe\r\nstart Tarvelo.exe\r\ndel updat.bat\r\nexit"));
   const QByteArray chinese = SwapScriptText(QStringLiteral("塔维罗 旧版.exe"));
-  EXPECT_TRUE(chinese.contains("del \"" + EncodeGbk(QStringLiteral("塔维罗 旧版.exe")).bytes + "\"\r\n"));
+  EXPECT_TRUE(
+      chinese.contains("del \"" + EncodeGbk(QStringLiteral("塔维罗 旧版.exe")).bytes + "\"\r\n"));
   EXPECT_FALSE(chinese.endsWith('\n'));
 }
 
@@ -102,7 +103,8 @@ TEST(SwapScript, RunnerSwapsInItsFolderAndStopsAtExit) {
 
   std::vector<std::chrono::seconds> waits;
   const QByteArray script = ReadFile(folder.filePath("updat.bat"));
-  EXPECT_EQ(RunSwapScript(dir.path(), script, [&](std::chrono::seconds s) { waits.push_back(s); }), 0);
+  EXPECT_EQ(RunSwapScript(dir.path(), script, [&](std::chrono::seconds s) { waits.push_back(s); }),
+            0);
 
   EXPECT_EQ(waits, std::vector<std::chrono::seconds>{1s});
   EXPECT_FALSE(folder.exists("my program.exe"));

@@ -9,7 +9,9 @@
 namespace tarvelo {
 namespace {
 
-QByteArray Gbk(const QString& text) { return EncodeGbk(text).bytes; }
+QByteArray Gbk(const QString& text) {
+  return EncodeGbk(text).bytes;
+}
 
 TEST(UpdateManifest, PiecesAndVersionCheck) {
   const QString build = QString::number(kBuildNumber);
@@ -21,23 +23,33 @@ TEST(UpdateManifest, PiecesAndVersionCheck) {
     bool offers;
   };
   const Case cases[] = {
-      {"same build", build + "#分割#http://h/db.mdb#分割#3.5#分割#http://h/Tarvelo.exe",
-       {build, "http://h/db.mdb", "3.5", "http://h/Tarvelo.exe"}, false},
+      {"same build",
+       build + "#分割#http://h/db.mdb#分割#3.5#分割#http://h/Tarvelo.exe",
+       {build, "http://h/db.mdb", "3.5", "http://h/Tarvelo.exe"},
+       false},
       {"one build newer", next + "#分割#d#分割#v#分割#p", {next, "d", "v", "p"}, true},
       {"older build", "100#分割#d#分割#v#分割#p", {"100", "d", "v", "p"}, false},
       {"exactly three pieces", next + "#分割#d#分割#v", {}, false},
       {"three pieces and a trailing separator", next + "#分割#d#分割#v#分割#", {}, false},
-      {"empty fourth piece before a fifth", next + "#分割#d#分割#v#分割##分割#extra",
-       {next, "d", "v", ""}, true},
-      {"pieces after the fourth are ignored", next + "#分割#d#分割#v#分割#p#分割#q#分割#r",
-       {next, "d", "v", "p"}, true},
+      {"empty fourth piece before a fifth",
+       next + "#分割#d#分割#v#分割##分割#extra",
+       {next, "d", "v", ""},
+       true},
+      {"pieces after the fourth are ignored",
+       next + "#分割#d#分割#v#分割#p#分割#q#分割#r",
+       {next, "d", "v", "p"},
+       true},
       {"not a number", "new#分割#d#分割#v#分割#p", {"new", "d", "v", "p"}, false},
-      {"leading number is read", next + "abc#分割#d#分割#v#分割#p", {next + "abc", "d", "v", "p"},
+      {"leading number is read",
+       next + "abc#分割#d#分割#v#分割#p",
+       {next + "abc", "d", "v", "p"},
        true},
       {"empty latestBuild", "#分割#d#分割#v#分割#p", {"", "d", "v", "p"}, false},
       {"empty body", "", {}, false},
-      {"Chinese texts come through", next + "#分割#d#分割#二〇一三版#分割#p",
-       {next, "d", "二〇一三版", "p"}, true},
+      {"Chinese texts come through",
+       next + "#分割#d#分割#二〇一三版#分割#p",
+       {next, "d", "二〇一三版", "p"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

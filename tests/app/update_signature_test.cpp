@@ -25,7 +25,9 @@ class UpdateSignatureTest : public ::testing::Test {
   QTemporaryDir dir_;
   const KeyPair keys_ = MakeSigningKeyPair();
   // Larger than one read chunk, so that the signature covers more than the first one.
-  const QByteArray program_ = QByteArray(200000, 'p') + "\x7f" "ELF tail";
+  const QByteArray program_ = QByteArray(200000, 'p') +
+                              "\x7f"
+                              "ELF tail";
 };
 
 TEST_F(UpdateSignatureTest, ASignedBuildIsTheProgramPlusTheTrailer) {
@@ -65,14 +67,14 @@ TEST_F(UpdateSignatureTest, OnlyTheRightKeyOverTheSameBytesIsAuthentic) {
       {"only the magic", "TVSIGN01", keys_.publicKey, SignatureCheck::Unsigned},
       {"a changed program byte", flippedProgramByte, keys_.publicKey, SignatureCheck::Forged},
       {"a changed signature byte", flippedSignatureByte, keys_.publicKey, SignatureCheck::Forged},
-      {"bytes added before the trailer",
-       program_ + "x" + signedBytes.right(kSignatureTrailerSize), keys_.publicKey,
-       SignatureCheck::Forged},
+      {"bytes added before the trailer", program_ + "x" + signedBytes.right(kSignatureTrailerSize),
+       keys_.publicKey, SignatureCheck::Forged},
       {"another key", signedBytes, otherKey, SignatureCheck::Forged},
       {"no key configured", signedBytes, {}, SignatureCheck::NoPublicKey},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(VerifyProgramSignature(write("candidate", c.bytes), c.publicKey), c.expected) << c.name;
+    EXPECT_EQ(VerifyProgramSignature(write("candidate", c.bytes), c.publicKey), c.expected)
+        << c.name;
   }
   EXPECT_EQ(VerifyProgramSignature(dir_.filePath("missing"), keys_.publicKey),
             SignatureCheck::Unreadable);

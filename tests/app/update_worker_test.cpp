@@ -92,7 +92,8 @@ class UpdateWorkerTest : public ::testing::Test {
 };
 
 TEST_F(UpdateWorkerTest, AnAuthenticBuildIsHandedToTheSwapScript) {
-  ASSERT_EQ(update(server_.url("/signed"), ToHex(keys_.publicKey)), UpdateWorker::Outcome::Swapping);
+  ASSERT_EQ(update(server_.url("/signed"), ToHex(keys_.publicKey)),
+            UpdateWorker::Outcome::Swapping);
   EXPECT_EQ(window_.calls,
             QStringList({"disableAccountLabels", "showProgressBar", "switchOffControlButtons",
                          "status:" + QString::fromUtf8(kSwappingStatusText), "close"}));
@@ -128,8 +129,8 @@ TEST_F(UpdateWorkerTest, ABuildThatIsNotAuthenticIsDeletedAndNothingIsSwapped) {
     EXPECT_FALSE(folder_.exists(kSwapScriptName));
     EXPECT_TRUE(startedIn_.isEmpty());
     // The downloading look stays until the program is restarted.
-    EXPECT_EQ(window_.calls, QStringList({"disableAccountLabels", "showProgressBar",
-                                          "switchOffControlButtons"}));
+    EXPECT_EQ(window_.calls,
+              QStringList({"disableAccountLabels", "showProgressBar", "switchOffControlButtons"}));
   }
 }
 
@@ -149,15 +150,16 @@ TEST_F(UpdateWorkerTest, AFailedDownloadNeverSwapsInAnEarlierDownload) {
     EXPECT_EQ(update(url, ToHex(keys_.publicKey)), UpdateWorker::Outcome::DownloadFailed);
     EXPECT_FALSE(QFile::exists(download()));
     EXPECT_TRUE(startedIn_.isEmpty());
-    EXPECT_EQ(window_.calls, QStringList({"disableAccountLabels", "showProgressBar",
-                                          "switchOffControlButtons"}));
+    EXPECT_EQ(window_.calls,
+              QStringList({"disableAccountLabels", "showProgressBar", "switchOffControlButtons"}));
   }
   EXPECT_TRUE(boxes_.shown().isEmpty()) << "a failed update shows nothing";
 }
 
 TEST_F(UpdateWorkerTest, TheProgramClosesEvenWhenTheScriptCannotBeWritten) {
   ASSERT_TRUE(folder_.mkdir(kSwapScriptName));  // a folder in the script's place
-  EXPECT_EQ(update(server_.url("/signed"), ToHex(keys_.publicKey)), UpdateWorker::Outcome::Swapping);
+  EXPECT_EQ(update(server_.url("/signed"), ToHex(keys_.publicKey)),
+            UpdateWorker::Outcome::Swapping);
   EXPECT_TRUE(startedIn_.isEmpty());
   ASSERT_FALSE(window_.calls.isEmpty());
   EXPECT_EQ(window_.calls.last(), "close");

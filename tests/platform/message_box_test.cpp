@@ -36,7 +36,8 @@ void AnswerNextBox(QMessageBox::StandardButton button, SeenBox& seen) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(widget);
       if (!box || !box->isVisible()) continue;
-      seen = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())};
+      seen = {box->windowTitle(), box->text(), box->icon(),
+              static_cast<int>(box->buttons().size())};
       box->button(button)->click();
       timer->deleteLater();
       return;
@@ -51,8 +52,8 @@ TEST(MessageBox, AWorkerThreadWaitsForTheBoxTheUiThreadShows) {
   AnswerNextBox(QMessageBox::Yes, seen);
   std::atomic<int> answer = -1;
   std::thread worker([&] {
-    answer = static_cast<int>(presenter.show(
-        ProgramBox("发现新版本,您是否需要立即更新？", MessageIcon::Question, MessageButtons::YesNo)));
+    answer = static_cast<int>(presenter.show(ProgramBox(
+        "发现新版本,您是否需要立即更新？", MessageIcon::Question, MessageButtons::YesNo)));
   });
   const bool answered = PumpEventsUntil([&] { return answer != -1; }, 15000);
   worker.join();

@@ -58,7 +58,8 @@ TEST_F(TcpClientTest, ConnectClosesTheSocketItHeld) {
   ASSERT_TRUE(client_.connectTo(QStringLiteral("localhost"), server_.serverPort()));
   QTcpSocket* second = accept();
   ASSERT_TRUE(second);
-  EXPECT_TRUE(first->state() == QAbstractSocket::UnconnectedState || first->waitForDisconnected(5000));
+  EXPECT_TRUE(first->state() == QAbstractSocket::UnconnectedState ||
+              first->waitForDisconnected(5000));
 
   // Only the new connection carries data.
   EXPECT_TRUE(client_.send("new"));
