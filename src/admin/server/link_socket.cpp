@@ -2,6 +2,8 @@
 
 #include "net/message.h"
 
+#include <sys/socket.h>
+
 namespace tarvelo::admin::server {
 
 LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* parent)
@@ -24,6 +26,10 @@ void LinkSocket::send(const QByteArray& unit) {
   if (socket_->state() != QAbstractSocket::ConnectedState) return;
   if (socket_->bytesToWrite() + unit.size() > kMaxBacklog) {
     qWarning("cutting off %s: it reads too slowly", qPrintable(peer_.toString()));
+    // A reset, not a close: what the kernel still holds for it is dropped at once.
+    const linger reset{1, 0};
+    ::setsockopt(static_cast<int>(socket_->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                 sizeof reset);
     socket_->abort();
     return;
   }

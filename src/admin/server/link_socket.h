@@ -20,7 +20,7 @@ class LinkSocket : public QObject {
   // A message larger than this is no client message; the read that holds it is dropped.
   static constexpr qsizetype kMaxUnit = 64 * 1024;
   // A client that leaves this much unread is cut off rather than buffered without end.
-  static constexpr qint64 kMaxBacklog = 4 * 1024 * 1024;
+  static constexpr qint64 kMaxBacklog = 1024 * 1024;
 
   LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* parent);
 
