@@ -120,7 +120,7 @@ void ReleaseLiveWindow(SkinWindowRecord& record) {
     }
   }
   for (ContainerSkinRecord& container : record.containers) {
-    ReleaseControl(container.window, PropertiesOf(ControlFamily::kButtons), container.previousProc);
+    ReleaseControl(container.window, kHwProperties, container.previousProc);
   }
   ForEachChildWidget(record.window, [](QWidget* child) {
     if (IndexProperty(child, prop::kHwFuId) > 0) child->setProperty(prop::kHwFuId, QVariant());
@@ -174,7 +174,7 @@ void InstallSkin(QWidget* window, const SkinOptions& options) {
   record.fullRepaint = true;
 
   QObject* frame = AttachWindowFrame(window);
-  SkinRecord(n)->previousProc = frame;
+  record.previousProc = frame;
   SetProcProperty(window, frame);
   QObject::connect(window, &QObject::destroyed, [](QObject* gone) { UninstallSkin(gone); });
 }

@@ -169,10 +169,10 @@ struct FamilyProperties {
   const char* ownerIndex;
   const char* proc;
 };
+inline constexpr FamilyProperties kHwProperties{prop::kHwLbId, prop::kHwFuId, prop::kHwProc};
+inline constexpr FamilyProperties kKjProperties{prop::kKjLbId, prop::kKjFuId, prop::kKjHProc};
 constexpr FamilyProperties PropertiesOf(ControlFamily family) {
-  return family == ControlFamily::kToolbars
-             ? FamilyProperties{prop::kKjLbId, prop::kKjFuId, prop::kKjHProc}
-             : FamilyProperties{prop::kHwLbId, prop::kHwFuId, prop::kHwProc};
+  return family == ControlFamily::kToolbars ? kKjProperties : kHwProperties;
 }
 
 // One record per skinned top-level window. Flags are bools, sizes and coordinates client pixels.
