@@ -304,5 +304,25 @@ TEST_F(SkinEngineTest, SetSkinImageFadesEdgesForCornerPlacementsAndKeepsFilesAsP
   EXPECT_EQ(SkinState().skinColour, 0u);
 }
 
+TEST_F(SkinEngineTest, SetSkinImageRendersVisibleWindowsAgain) {
+  auto shown = NewWindow();
+  auto hidden = NewWindow();
+  auto* group = new QGroupBox(shown.get());
+  InstallSkin(shown.get());
+  InstallSkin(hidden.get());
+  SkinContainer(group, true, 0xFFFFFF, 160);
+  shown->show();
+  SkinRecord(1)->containers.at(1)->backdropStale = false;
+
+  SetSkinImage({}, EncodedImage(SolidImage(16, 16, qRgb(200, 0, 0))), std::nullopt, std::nullopt,
+               kPlaceStretched);
+
+  const QImage& buffer = SkinRecord(1)->windowBuffer;
+  ASSERT_FALSE(buffer.isNull());
+  EXPECT_EQ(buffer.pixel(200, 150), qRgb(200, 0, 0));
+  EXPECT_TRUE(SkinRecord(1)->containers.at(1)->backdropStale);
+  EXPECT_TRUE(SkinRecord(2)->windowBuffer.isNull());  // not shown: rendered at its first paint
+}
+
 }  // namespace
 }  // namespace tarvelo
