@@ -297,7 +297,7 @@ struct SkinOptions {
 };
 
 // Runs once at program start, after the QApplication exists and before any window is skinned.
-// Also puts every global setting back to its start value (the tests rely on that).
+// Also puts every global setting back to its start value; the window table is left as it is.
 void InitSkinEngine();
 
 // Sets SkinImage, SkinColour, ThemeColour and ImagePlacement and repaints every visible skinned
