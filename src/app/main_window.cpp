@@ -1,0 +1,261 @@
+#include "app/main_window.h"
+
+#include "app/main_window_layout.h"
+#include "app/main_window_pictures.h"
+#include "app/progress_display.h"
+#include "base/settings.h"
+#include "base/version.h"
+#include "net/client_routes.h"
+#include "platform/host_lookup.h"
+#include "platform/message_box.h"
+#include "platform/program_location.h"
+#include "platform/tray_icon.h"
+#include "platform/url_opener.h"
+#include "skin/embedded_images.h"
+#include "skin/skin_engine.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QUrl>
+
+namespace tarvelo {
+
+namespace {
+constexpr int kKeepAlivePeriodMs = 10000;
+constexpr int kTileSize = 65;
+constexpr Colour kTileLabelColour = 0xFFFFFF;
+constexpr Colour kAccountOutlineColour = 0xFFFFFF;
+constexpr int kAccountOutlineAlpha = 160;
+constexpr int kVeilAlpha = 100;
+constexpr int kTopMargin = 10;
+constexpr char kTrayTip[] = "Korvane";
+constexpr char kNewBuildQuestion[] = "发现新版本,您是否需要立即更新？";
+constexpr char kMemberLevelPrefix[] = "会员等级:";
+
+QByteArray TabIcon(int index) {
+  return EmbeddedImageBytes(
+      static_cast<EmbeddedImage>(static_cast<int>(EmbeddedImage::kTabIcon1) + index - 1));
+}
+}  // namespace
+
+MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
+                       std::shared_ptr<UrlOpener> urlOpener, UpdateStarter startUpdate)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
+      settings_(settings),
+      boxes_(std::move(boxes)),
+      urlOpener_(std::move(urlOpener)),
+      startUpdate_(std::move(startUpdate)) {
+  setWindowTitle(QString::fromUtf8(kMainWindowTitle));
+  resize(kMainWindowWidth, kMainWindowHeight);
+  buildControls();
+
+  // The start-up, in its fixed order, before the window is first shown.
+  serverAddress_ = ResolveIPv4(settings_.text(setting::ServerHost));
+  installSkinAndStrip();
+  placeWindow();
+  connectServerLink();
+  offerUpdate();
+}
+
+// The strip's canvas and the skin record leave with the window's children; the update worker,
+// if any, only reaches the window through queued calls that Qt drops from now on.
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+  CreateMainWindowControls(this);
+  connect(control<PressableLabel>("透明标签6"), &PressableLabel::leftPressed, this,
+          &MainWindow::loginPressed);
+  connect(control<PressableLabel>("透明标签7"), &PressableLabel::leftPressed, this,
+          &MainWindow::registerPressed);
+  connect(control<PressableLabel>("图片框1"), &PressableLabel::leftPressed, this, [this] {
+    urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl)));
+  });
+
+  tray_ = new TrayIcon(TrayIconPicture(), QString::fromUtf8(kTrayTip), this);
+  connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::restoreFromTray);
+
+  keepAliveTimer_ = new QTimer(this);
+  keepAliveTimer_->setObjectName(QStringLiteral("时钟1"));
+  keepAliveTimer_->setInterval(kKeepAlivePeriodMs);
+  connect(keepAliveTimer_, &QTimer::timeout, this, [this] { serverLink_->sendKeepAlive(); });
+}
+
+void MainWindow::installSkinAndStrip() {
+  SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
+               std::nullopt, kPlaceStretched);
+  SkinOptions options;
+  options.sizable = false;
+  InstallSkin(this, options);
+
+  strip_.Create(control<QWidget>("画板1"), kTileSize, kTileSize, kTileLabelColour);
+  for (const NavigationItem& item : kNavigationItems) {
+    const QString caption = QString::fromUtf8(item.caption);
+    strip_.AddTab(TabIcon(item.index), caption, kNavTabIconAboveLabel, caption, false, false,
+                  false, kTileSize, kTileSize);
+  }
+  strip_.SetClickHandler([this](int index) { navigate(index); });
+
+  SkinContainer(control<QGroupBox>("分组框1"), true, kAccountOutlineColour, kAccountOutlineAlpha);
+  SetSkinOptions(true, kVeilAlpha);
+}
+
+void MainWindow::placeWindow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenTop = screen != nullptr ? screen->geometry().top() : 0;
+  move(x(), screenTop + kTopMargin);
+}
+
+void MainWindow::connectServerLink() {
+  ServerLinkHandlers handlers;
+  handlers.loginAccepted = [this](const QString& level) { acceptLogin(level); };
+  handlers.loginRefused = [this] { emit loginRefused(); };
+  handlers.markupsReceived = [this](const QStringList& markups) { priceMarkups_ = markups; };
+  handlers.registrationAnswered = [this](bool accepted) { emit registrationAnswered(accepted); };
+  handlers.announcement = [this](const std::optional<ServerLinkHandlers::Announcement>& a) {
+    if (a) emit announcementArrived(a->kind, a->content, a->link);
+  };
+  serverLink_ = new MessageLink(WireReceiver::Framing::Enciphered,
+                                settings_.text(setting::CipherKey).toLatin1(),
+                                ServerLinkDispatcher(std::move(handlers)), this);
+  serverLink_->client().setObjectName(QStringLiteral("客户1"));
+  // A failed connection shows nothing: a login connects again.
+  serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort));
+  keepAliveTimer_->start();
+}
+
+void MainWindow::offerUpdate() {
+  manifest_ = ReadUpdateManifest(settings_.text(setting::WebHost));
+  if (!OffersNewerBuild(manifest_, kBuildNumber)) return;
+  const MessageAnswer answer = boxes_->show(ProgramBox(
+      QString::fromUtf8(kNewBuildQuestion), MessageIcon::Question, MessageButtons::YesNo));
+  if (answer == MessageAnswer::Yes) startUpdate();
+}
+
+void MainWindow::startUpdate() {
+  UpdatePlan plan;
+  plan.programUrl = manifest_.programUrl;
+  plan.programFolder = ProgramFolder();
+  plan.programFileName = ProgramFileName();
+  plan.publicKeyHex = settings_.text(setting::UpdatePublicKey);
+  if (startUpdate_) {
+    startUpdate_(*this, plan);
+  } else {
+    StartUpdateOnWorkerThread(*this, plan, boxes_);
+  }
+}
+
+void MainWindow::registerNavigationWindow(NavigationWindow item, NavigationWindowFactory factory) {
+  factories_[item] = std::move(factory);
+}
+
+QWidget* MainWindow::openWindow(NavigationWindow item) const {
+  const auto found = openWindows_.find(item);
+  return found == openWindows_.end() ? nullptr : found->second.data();
+}
+
+void MainWindow::navigate(int index) {
+  const NavigationDecision decision = DecideNavigation(index, loginState_.userName);
+  if (decision.refuseNotLoggedIn) {
+    boxes_->show(ProgramBox(QString::fromUtf8(kNotLoggedInText), MessageIcon::Information));
+    return;
+  }
+  if (!decision.open) return;
+  // Each window exists at most once: a second click brings the open one to the front.
+  if (QWidget* open = openWindow(*decision.open)) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  const auto factory = factories_.find(*decision.open);
+  if (factory == factories_.end()) return;
+  QWidget* window = factory->second(*this);
+  if (window == nullptr) return;
+  window->setParent(this, window->windowFlags() | Qt::Window);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  openWindows_[*decision.open] = window;
+  window->show();
+}
+
+void MainWindow::setStatusText(const QString& text) {
+  control<QLabel>("透明标签1")->setText(text);
+}
+
+void MainWindow::showProgressBar(bool shown) { control<QProgressBar>("进度条1")->setVisible(shown); }
+
+void MainWindow::setProgressPosition(int position) {
+  control<QProgressBar>("进度条1")->setValue(position);
+}
+
+void MainWindow::displayDownloadProgress(qint64 total, qint64 receivedThisCall) {
+  if (const auto position = ProgressBarPosition(total, receivedThisCall)) {
+    setProgressPosition(*position);
+  }
+}
+
+void MainWindow::setAccountLabelsEnabled(bool enabled) {
+  control<QLabel>("透明标签6")->setEnabled(enabled);
+  control<QLabel>("透明标签7")->setEnabled(enabled);
+}
+
+void MainWindow::switchOffControlButtons() {
+  const int index = WindowIndexOf(this);
+  SkinWindowRecord* record = SkinRecord(index);
+  if (record == nullptr) return;
+  record->showMinimizeButton = false;
+  record->showMaximizeButton = false;
+  record->showCloseButton = false;
+  record->captionButtons.clear();
+  record->hoveredButton = 0;
+  record->buttonBoxWidth = 0;
+  LayoutCaptionButtons(index);
+  FullRepaint(index, isVisible());
+}
+
+void MainWindow::acceptLogin(const QString& memberLevel) {
+  showLoggedIn(pendingLoginName_, memberLevel);
+}
+
+void MainWindow::showLoggedIn(const QString& userName, const QString& memberLevel) {
+  loginState_ = {userName, memberLevel};
+  QLabel* name = control<QLabel>("透明标签2");
+  name->setText(userName);
+  name->show();
+  QLabel* level = control<QLabel>("透明标签3");
+  level->setText(QString::fromUtf8(kMemberLevelPrefix) + memberLevel);
+  level->show();
+  control<QLabel>("透明标签6")->hide();
+  control<QLabel>("透明标签7")->hide();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+  // Without a notification area a hidden window could never come back: stay minimised instead.
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+  // Hidden after the state change has been handled, so the window leaves the task bar.
+  QTimer::singleShot(0, this, [this] {
+    if (!isMinimized()) return;
+    hide();
+    tray_->add();
+  });
+}
+
+void MainWindow::restoreFromTray() {
+  showNormal();
+  activateWindow();
+  tray_->remove();
+}
+
+template <typename Widget>
+Widget* MainWindow::control(const char* name) const {
+  Widget* found = findChild<Widget*>(QString::fromUtf8(name));
+  Q_ASSERT(found != nullptr);
+  return found;
+}
+
+}  // namespace tarvelo

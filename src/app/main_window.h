@@ -1,0 +1,124 @@
+#pragma once
+
+#include "app/message_link.h"
+#include "app/navigation.h"
+#include "app/update_manifest.h"
+#include "app/update_worker.h"
+#include "skin/strip/nav_strip.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+namespace tarvelo {
+
+class MessagePresenter;
+class Settings;
+class TrayIcon;
+class UrlOpener;
+
+// The user name (empty until a login succeeds) and member level of this run.
+struct LoginState {
+  QString userName;
+  QString memberLevel;
+};
+
+// Creates the window that a navigation item opens; MainWindow owns and shows it.
+using NavigationWindowFactory = std::function<QWidget*(class MainWindow& owner)>;
+
+// The program's start window and hub: the navigation strip, the account area, the status line,
+// the download progress bar and ServerLink. Its constructor runs the whole start-up before the
+// window is first shown; closing it ends the program.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Starts the update worker for a plan; by default on a detached worker thread.
+  using UpdateStarter = std::function<void(MainWindow& window, const UpdatePlan& plan)>;
+
+  MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
+             std::shared_ptr<UrlOpener> urlOpener, UpdateStarter startUpdate = {});
+  ~MainWindow() override;
+
+  // Later windows plug in here; an item without a factory opens nothing.
+  void registerNavigationWindow(NavigationWindow item, NavigationWindowFactory factory);
+  // The strip's click handler: refuses before login, else opens (or raises) the item's window.
+  void navigate(int index);
+  QWidget* openWindow(NavigationWindow item) const;
+
+  // Operations that other windows and the workers (through the UI thread) call.
+  void setStatusText(const QString& text);
+  void showProgressBar(bool shown = true);
+  void setProgressPosition(int position);
+  // The download progress callback's figures, as the progress bar shows them.
+  void displayDownloadProgress(qint64 total, qint64 receivedThisCall);
+  void setAccountLabelsEnabled(bool enabled);
+  void switchOffControlButtons();
+  // The account name that the login window sent; shown once the server accepts it.
+  void setLoginAccount(const QString& userName) { pendingLoginName_ = userName; }
+  // Shows the user and member level in the account area and hides the login and register labels.
+  void showLoggedIn(const QString& userName, const QString& memberLevel);
+
+  const LoginState& loginState() const { return loginState_; }
+  const QStringList& priceMarkups() const { return priceMarkups_; }
+  const QString& serverAddress() const { return serverAddress_; }
+  const UpdateManifest& updateManifest() const { return manifest_; }
+  MessageLink& serverLink() { return *serverLink_; }
+  NavStrip& navStrip() { return strip_; }
+  MessagePresenter& boxes() { return *boxes_; }
+  const TrayIcon& trayIcon() const { return *tray_; }
+
+ signals:
+  // The server's answers that the login, registration and announcement windows act on.
+  void loginRefused();
+  void registrationAnswered(bool accepted);
+  void announcementArrived(const QString& kind, const QString& content, const QString& link);
+  void loginPressed();
+  void registerPressed();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void buildControls();
+  void installSkinAndStrip();
+  void placeWindow();
+  void connectServerLink();
+  void offerUpdate();
+  void startUpdate();
+  void acceptLogin(const QString& memberLevel);
+  void restoreFromTray();
+  template <typename Widget>
+  Widget* control(const char* name) const;
+
+  Settings& settings_;
+  const std::shared_ptr<MessagePresenter> boxes_;
+  const std::shared_ptr<UrlOpener> urlOpener_;
+  const UpdateStarter startUpdate_;
+  NavStrip strip_;
+  MessageLink* serverLink_ = nullptr;
+  QTimer* keepAliveTimer_ = nullptr;
+  TrayIcon* tray_ = nullptr;
+  QString serverAddress_;
+  UpdateManifest manifest_;
+  LoginState loginState_;
+  QString pendingLoginName_;
+  QStringList priceMarkups_;
+  std::map<NavigationWindow, NavigationWindowFactory> factories_;
+  std::map<NavigationWindow, QPointer<QWidget>> openWindows_;
+};
+
+// Runs the update worker on a detached thread; every change it makes to the window is queued to
+// the window's thread and dropped once the window is gone.
+void StartUpdateOnWorkerThread(MainWindow& window, const UpdatePlan& plan,
+                               std::shared_ptr<MessagePresenter> boxes);
+
+}  // namespace tarvelo

@@ -1,0 +1,64 @@
+#include "app/main_window_layout.h"
+
+#include "app/main_window_pictures.h"
+#include "app/progress_display.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QProgressBar>
+
+namespace tarvelo {
+
+void PressableLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit leftPressed();
+  QLabel::mousePressEvent(event);
+}
+
+namespace {
+
+QWidget* CreateControl(const MainControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case MainControlKind::GroupBox:
+      return new QGroupBox(text, parent);
+    case MainControlKind::TransparentLabel: {
+      auto* label = new PressableLabel(text, parent);
+      label->setAutoFillBackground(false);
+      label->setAttribute(Qt::WA_TranslucentBackground);
+      return label;
+    }
+    case MainControlKind::ProgressBar: {
+      auto* bar = new QProgressBar(parent);
+      bar->setRange(0, kProgressBarMaximum);
+      bar->setTextVisible(false);
+      return bar;
+    }
+    case MainControlKind::Canvas:
+      return new QWidget(parent);
+    case MainControlKind::PictureBox: {
+      auto* picture = new PressableLabel(parent);
+      picture->setPixmap(ContactButtonPicture());
+      return picture;
+    }
+  }
+  Q_UNREACHABLE();
+}
+
+}  // namespace
+
+void CreateMainWindowControls(QWidget* window) {
+  for (const MainControlSpec& spec : kMainWindowControls) {
+    QWidget* parent = window;
+    if (spec.parent != nullptr) {
+      parent = window->findChild<QWidget*>(QString::fromUtf8(spec.parent));
+      Q_ASSERT(parent != nullptr);
+    }
+    QWidget* control = CreateControl(spec, parent);
+    control->setObjectName(QString::fromUtf8(spec.name));
+    control->setGeometry(spec.geometry);
+    if (spec.handCursor) control->setCursor(Qt::PointingHandCursor);
+    control->setVisible(!spec.hidden);
+  }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,316 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QSystemTrayIcon>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "base/gbk.h"
+#include "base/settings.h"
+#include "base/version.h"
+#include "loopback_http_server.h"
+#include "platform/tcp_client.h"
+#include "platform/tray_icon.h"
+#include "platform/url_opener.h"
+#include "recording_presenter.h"
+#include "skin/skin_engine.h"
+
+namespace tarvelo {
+namespace {
+
+class RecordingUrlOpener : public UrlOpener {
+ public:
+  bool open(const QUrl& url) override {
+    opened.append(url);
+    return true;
+  }
+  QList<QUrl> opened;
+};
+
+// A port on loopback where nothing listens, so the start-up's connection fails at once.
+quint16 ClosedPort() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost);
+  return server.serverPort();
+}
+
+// The main window started against loopback: a web host serving `manifest` and no message server
+// unless the test gives a port.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitSkinEngine();
+    settings_ = std::make_unique<Settings>(folder_.filePath(QStringLiteral("tarvelo.ini")));
+    settings_->setText(setting::ServerHost, QStringLiteral("127.0.0.1"));
+    settings_->setText(setting::ServerLinkPort, QString::number(ClosedPort()));
+    http_.get(kManifestPath, [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(manifest_.toStdString(), "text/plain");
+    });
+    http_.start();
+    settings_->setText(setting::WebHost, QStringLiteral("http://127.0.0.1:%1").arg(http_.port()));
+  }
+
+  void Start(MessageAnswer answer = MessageAnswer::No) {
+    boxes_ = std::make_shared<RecordingPresenter>(answer);
+    window_ = std::make_unique<MainWindow>(
+        *settings_, boxes_, urls_,
+        [this](MainWindow&, const UpdatePlan& plan) { startedPlans_.push_back(plan); });
+  }
+
+  template <typename Widget = QWidget>
+  Widget* Control(const char* name) {
+    return window_->findChild<Widget*>(QString::fromUtf8(name));
+  }
+
+  // A press and release in the middle of strip tile `tab`.
+  void ClickTile(int tab) {
+    QWidget* canvas = Control("画板1");
+    const QPoint at(70 * (tab - 1) + 32, 30);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held =
+          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+      QCoreApplication::sendEvent(canvas, &event);
+    }
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<Settings> settings_;
+  LoopbackHttpServer http_;
+  QByteArray manifest_;  // GBK, as the web host serves it
+  std::shared_ptr<RecordingPresenter> boxes_;
+  std::shared_ptr<RecordingUrlOpener> urls_ = std::make_shared<RecordingUrlOpener>();
+  std::vector<UpdatePlan> startedPlans_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, LayoutAsCreated) {
+  Start();
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Tarvelo--认清道路，脚踏实地"));
+  EXPECT_EQ(window_->size(), QSize(753, 141));
+
+  struct Expected {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+    const char* text;  // nullptr: not a label
+    bool visible;
+  };
+  const Expected controls[] = {
+      {"分组框1", nullptr, {10, 32, 160, 80}, nullptr, true},
+      {"透明标签2", "分组框1", {3, 10, 152, 28}, "Osmantix", false},
+      {"透明标签3", "分组框1", {8, 48, 144, 24}, "会员等级:金牌会员", false},
+      {"透明标签6", "分组框1", {41, 30, 35, 26}, "登录", true},
+      {"透明标签7", "分组框1", {88, 30, 35, 26}, "注册", true},
+      {"进度条1", nullptr, {464, 116, 280, 16}, nullptr, false},
+      {"透明标签1", nullptr, {9, 113, 439, 24}, "Tarvelo总台是It业界合作，共同发展的平台", true},
+      {"画板1", nullptr, {181, 34, 564, 80}, nullptr, true},
+      {"图片框1", nullptr, {664, 112, 77, 22}, nullptr, true},
+  };
+  for (const Expected& expected : controls) {
+    SCOPED_TRACE(expected.name);
+    QWidget* control = Control(expected.name);
+    ASSERT_NE(control, nullptr);
+    const QString parent = QString::fromUtf8(expected.parent ? expected.parent : "");
+    EXPECT_EQ(control->parentWidget() == window_.get() ? QString() : control->parentWidget()->objectName(),
+              parent);
+    EXPECT_EQ(control->geometry(), expected.geometry);
+    EXPECT_EQ(control->isVisibleTo(window_.get()), expected.visible);
+    if (expected.text) {
+      EXPECT_EQ(qobject_cast<QLabel*>(control)->text(), QString::fromUtf8(expected.text));
+    }
+  }
+  EXPECT_EQ(Control("透明标签6")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Control("图片框1")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Control<QLabel>("图片框1")->pixmap().size(), QSize(77, 22));
+  EXPECT_EQ(Control<QProgressBar>("进度条1")->maximum(), 10000);
+  EXPECT_EQ(Control<QTimer>("时钟1")->interval(), 10000);
+  EXPECT_TRUE(Control<QTimer>("时钟1")->isActive());
+  EXPECT_NE(window_->findChild<TcpClient*>(QStringLiteral("客户1")), nullptr);
+
+  const char* captions[] = {"系统主页", "自助装机", "笔记本", "手机价格",
+                            "联系方式", "同行活动", "物流中心", "聊天室"};
+  for (int tab = 1; tab <= 8; ++tab) {
+    EXPECT_EQ(window_->navStrip().GetTabLabel(tab), QString::fromUtf8(captions[tab - 1]));
+    EXPECT_EQ(window_->navStrip().GetTabRect(tab).size(), QSize(65, 65));
+  }
+  EXPECT_EQ(window_->navStrip().GetTabLabel(9), QString());
+  EXPECT_GT(WindowIndexOf(window_.get()), 0) << "the window is skinned";
+  EXPECT_GT(ContainerIndexOf(WindowIndexOf(window_.get()), Control("分组框1")), 0);
+  EXPECT_EQ(window_->y(), 10);
+}
+
+TEST_F(MainWindowTest, StripBeforeLoginRefusesAndOpensNothing) {
+  Start();
+  int created = 0;
+  for (const NavigationItem& item : kNavigationItems) {
+    window_->registerNavigationWindow(item.window, [&created](MainWindow&) {
+      ++created;
+      return new QWidget;
+    });
+  }
+  for (int tab = 1; tab <= 8; ++tab) ClickTile(tab);
+
+  const auto shown = boxes_->shown();
+  ASSERT_EQ(shown.size(), 8);
+  for (const MessageBoxRequest& box : shown) {
+    EXPECT_EQ(box.text, QStringLiteral("对不起,您尚未登录,不能查看信息!"));
+    EXPECT_EQ(box.shownTitle(), QStringLiteral("Tarvelo"));
+    EXPECT_EQ(box.icon, MessageIcon::Information);
+  }
+  EXPECT_EQ(created, 0);
+  window_->navigate(9);
+  EXPECT_EQ(boxes_->shown().size(), 8) << "an index outside the strip does nothing";
+}
+
+TEST_F(MainWindowTest, AfterLoginEachWindowOpensOnceAndOwnedByTheBar) {
+  Start();
+  window_->showLoggedIn(QStringLiteral("demo"), QStringLiteral("金牌会员"));
+  EXPECT_EQ(window_->loginState().userName, QStringLiteral("demo"));
+  EXPECT_EQ(Control<QLabel>("透明标签2")->text(), QStringLiteral("demo"));
+  EXPECT_EQ(Control<QLabel>("透明标签3")->text(), QStringLiteral("会员等级:金牌会员"));
+  EXPECT_TRUE(Control("透明标签2")->isVisibleTo(window_.get()));
+  EXPECT_TRUE(Control("透明标签3")->isVisibleTo(window_.get()));
+  EXPECT_FALSE(Control("透明标签6")->isVisibleTo(window_.get()));
+  EXPECT_FALSE(Control("透明标签7")->isVisibleTo(window_.get()));
+
+  int created = 0;
+  window_->registerNavigationWindow(NavigationWindow::Diy, [&created](MainWindow&) {
+    ++created;
+    return new QWidget;
+  });
+  ClickTile(2);
+  ClickTile(2);
+  EXPECT_EQ(created, 1);
+  QWidget* diy = window_->openWindow(NavigationWindow::Diy);
+  ASSERT_NE(diy, nullptr);
+  EXPECT_EQ(diy->parentWidget(), window_.get());
+  EXPECT_TRUE(diy->isWindow());
+  EXPECT_FALSE(diy->isModal());
+
+  diy->close();  // deleted on close: the next click opens a fresh one
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window_->openWindow(NavigationWindow::Diy), nullptr);
+  ClickTile(2);
+  EXPECT_EQ(created, 2);
+
+  ClickTile(1);  // no window plugged in for this item yet
+  EXPECT_EQ(window_->openWindow(NavigationWindow::Home), nullptr);
+  EXPECT_TRUE(boxes_->shown().isEmpty());
+}
+
+TEST_F(MainWindowTest, MinimiseWithoutTrayStaysMinimised) {
+  if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a tray";
+  Start();
+  window_->show();
+  window_->showMinimized();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window_->isVisible()) << "hiding would leave no way back";
+  EXPECT_FALSE(window_->trayIcon().isShown());
+  EXPECT_EQ(window_->trayIcon().tip(), QStringLiteral("Korvane"));
+}
+
+TEST_F(MainWindowTest, ManifestDecidesTheUpdateQuestion) {
+  const QString newer = QString::number(kBuildNumber + 1);
+  const QString same = QString::number(kBuildNumber);
+  struct Case {
+    const char* name;
+    QString manifest;
+    MessageAnswer answer;
+    bool asked;
+    bool started;
+  };
+  const Case cases[] = {
+      {"newer build, yes", newer + "#分割#d#分割#v#分割#http://h/Tarvelo.exe", MessageAnswer::Yes,
+       true, true},
+      {"newer build, no", newer + "#分割#d#分割#v#分割#http://h/Tarvelo.exe", MessageAnswer::No,
+       true, false},
+      {"same build", same + "#分割#d#分割#v#分割#p", MessageAnswer::Yes, false, false},
+      {"three pieces", newer + "#分割#d#分割#v", MessageAnswer::Yes, false, false},
+      {"not a number", "abc#分割#d#分割#v#分割#p", MessageAnswer::Yes, false, false},
+      {"empty body", "", MessageAnswer::Yes, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manifest_ = EncodeGbk(c.manifest).bytes;
+    startedPlans_.clear();
+    window_.reset();
+    Start(c.answer);
+    const auto shown = boxes_->shown();
+    ASSERT_EQ(shown.size(), c.asked ? 1 : 0);
+    if (c.asked) {
+      EXPECT_EQ(shown[0].text, QStringLiteral("发现新版本,您是否需要立即更新？"));
+      EXPECT_EQ(shown[0].shownTitle(), QStringLiteral("Tarvelo"));
+      EXPECT_EQ(shown[0].icon, MessageIcon::Question);
+      EXPECT_EQ(shown[0].buttons, MessageButtons::YesNo);
+    }
+    ASSERT_EQ(startedPlans_.size(), c.started ? 1u : 0u);
+    if (c.started) {
+      EXPECT_EQ(startedPlans_[0].programUrl, QStringLiteral("http://h/Tarvelo.exe"));
+    }
+  }
+}
+
+TEST_F(MainWindowTest, UnreachableWebHostOffersNothing) {
+  settings_->setText(setting::WebHost, QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort()));
+  Start(MessageAnswer::Yes);
+  EXPECT_TRUE(boxes_->shown().isEmpty());
+  EXPECT_TRUE(window_->updateManifest().latestBuild.isEmpty());
+}
+
+TEST_F(MainWindowTest, ConnectsServerLinkAtStartUp) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  settings_->setText(setting::ServerLinkPort, QString::number(server.serverPort()));
+  Start();
+  EXPECT_EQ(window_->serverAddress(), QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(window_->serverLink().client().isConnected());
+}
+
+TEST_F(MainWindowTest, ProgressBarFollowsDownloadsThatSendALength) {
+  Start();
+  window_->displayDownloadProgress(1000, 333);
+  EXPECT_EQ(Control<QProgressBar>("进度条1")->value(), 3330);
+  window_->displayDownloadProgress(0, 500);
+  EXPECT_EQ(Control<QProgressBar>("进度条1")->value(), 3330) << "no length: left where it was";
+}
+
+TEST_F(MainWindowTest, UpdateLookAndContactPicture) {
+  settings_->setText(setting::CustomerServiceUrl, QStringLiteral("https://im.example.org/c?u=7"));
+  Start();
+  window_->show();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Control("图片框1"), &press);
+  ASSERT_EQ(urls_->opened.size(), 1);
+  EXPECT_EQ(urls_->opened[0], QUrl(QStringLiteral("https://im.example.org/c?u=7")));
+
+  window_->setAccountLabelsEnabled(false);
+  window_->showProgressBar();
+  window_->switchOffControlButtons();
+  EXPECT_FALSE(Control("透明标签6")->isEnabled());
+  EXPECT_FALSE(Control("透明标签7")->isEnabled());
+  EXPECT_TRUE(Control("进度条1")->isVisible());
+  EXPECT_TRUE(SkinRecord(WindowIndexOf(window_.get()))->captionButtons.isEmpty());
+}
+
+TEST_F(MainWindowTest, Screenshot) {
+  Start();
+  window_->show();
+  QCoreApplication::processEvents();
+  const QString folder = QStringLiteral(TARVELO_BINARY_DIR "/screens");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/main_window.png")));
+}
+
+}  // namespace
+}  // namespace tarvelo
