@@ -71,9 +71,8 @@ void MainWindow::buildControls() {
           &MainWindow::loginPressed);
   connect(control<PressableLabel>("透明标签7"), &PressableLabel::leftPressed, this,
           &MainWindow::registerPressed);
-  connect(control<PressableLabel>("图片框1"), &PressableLabel::leftPressed, this, [this] {
-    urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl)));
-  });
+  connect(control<PressableLabel>("图片框1"), &PressableLabel::leftPressed, this,
+          [this] { urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl))); });
 
   tray_ = new TrayIcon(TrayIconPicture(), QString::fromUtf8(kTrayTip), this);
   connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::restoreFromTray);
@@ -94,8 +93,8 @@ void MainWindow::installSkinAndStrip() {
   strip_.Create(control<QWidget>("画板1"), kTileSize, kTileSize, kTileLabelColour);
   for (const NavigationItem& item : kNavigationItems) {
     const QString caption = QString::fromUtf8(item.caption);
-    strip_.AddTab(TabIcon(item.index), caption, kNavTabIconAboveLabel, caption, false, false,
-                  false, kTileSize, kTileSize);
+    strip_.AddTab(TabIcon(item.index), caption, kNavTabIconAboveLabel, caption, false, false, false,
+                  kTileSize, kTileSize);
   }
   strip_.SetClickHandler([this](int index) { navigate(index); });
 
@@ -185,7 +184,9 @@ void MainWindow::setStatusText(const QString& text) {
   control<QLabel>("透明标签1")->setText(text);
 }
 
-void MainWindow::showProgressBar(bool shown) { control<QProgressBar>("进度条1")->setVisible(shown); }
+void MainWindow::showProgressBar(bool shown) {
+  control<QProgressBar>("进度条1")->setVisible(shown);
+}
 
 void MainWindow::setProgressPosition(int position) {
   control<QProgressBar>("进度条1")->setValue(position);

@@ -12,6 +12,7 @@ inline constexpr char kMainWindowTitle[] = "Tarvelo--认清道路，脚踏实地
 
 // The kinds of control the main bar carries.
 enum class MainControlKind { GroupBox, TransparentLabel, ProgressBar, Canvas, PictureBox };
+using MainKind = MainControlKind;
 
 // One control of the bar: its name, kind, place in the window (or in its group box), initial
 // text and state. Declared in creation order: a group box before its children.
@@ -25,22 +26,25 @@ struct MainControlSpec {
   bool handCursor;
 };
 
+inline constexpr char kInitialStatusText[] = "Tarvelo总台是It业界合作，共同发展的平台";
+
+// One control per row: the formatter would put every field on a line of its own.
+// clang-format off
 inline constexpr MainControlSpec kMainWindowControls[] = {
-    {"分组框1", MainControlKind::GroupBox, nullptr, {10, 32, 160, 80}, "", false, false},
-    {"透明标签2", MainControlKind::TransparentLabel, "分组框1", {3, 10, 152, 28}, "Osmantix", true,
-     false},
-    {"透明标签3", MainControlKind::TransparentLabel, "分组框1", {8, 48, 144, 24},
-     "会员等级:金牌会员", true, false},
-    {"透明标签6", MainControlKind::TransparentLabel, "分组框1", {41, 30, 35, 26}, "登录", false,
-     true},
-    {"透明标签7", MainControlKind::TransparentLabel, "分组框1", {88, 30, 35, 26}, "注册", false,
-     true},
-    {"进度条1", MainControlKind::ProgressBar, nullptr, {464, 116, 280, 16}, "", true, false},
-    {"透明标签1", MainControlKind::TransparentLabel, nullptr, {9, 113, 439, 24},
-     "Tarvelo总台是It业界合作，共同发展的平台", false, false},
-    {"画板1", MainControlKind::Canvas, nullptr, {181, 34, 564, 80}, "", false, false},
-    {"图片框1", MainControlKind::PictureBox, nullptr, {664, 112, 77, 22}, "", false, true},
+    // name       kind                        parent     place and size       text      hidden hand
+    {"分组框1",   MainKind::GroupBox,         nullptr,   {10, 32, 160, 80},   "",       false, false},
+    {"透明标签2", MainKind::TransparentLabel, "分组框1", {3, 10, 152, 28},    "Osmantix", true, false},
+    {"透明标签3", MainKind::TransparentLabel, "分组框1", {8, 48, 144, 24},    "会员等级:金牌会员",
+     true, false},
+    {"透明标签6", MainKind::TransparentLabel, "分组框1", {41, 30, 35, 26},    "登录",   false, true},
+    {"透明标签7", MainKind::TransparentLabel, "分组框1", {88, 30, 35, 26},    "注册",   false, true},
+    {"进度条1",   MainKind::ProgressBar,      nullptr,   {464, 116, 280, 16}, "",       true,  false},
+    {"透明标签1", MainKind::TransparentLabel, nullptr,   {9, 113, 439, 24},   kInitialStatusText,
+     false, false},
+    {"画板1",     MainKind::Canvas,           nullptr,   {181, 34, 564, 80},  "",       false, false},
+    {"图片框1",   MainKind::PictureBox,       nullptr,   {664, 112, 77, 22},  "",       false, true},
 };
+// clang-format on
 
 // A label that reports a left-button press, as the bar's clickable labels and picture box do.
 class PressableLabel : public QLabel {

@@ -120,7 +120,8 @@ TEST_F(MainWindowTest, LayoutAsCreated) {
     QWidget* control = Control(expected.name);
     ASSERT_NE(control, nullptr);
     const QString parent = QString::fromUtf8(expected.parent ? expected.parent : "");
-    EXPECT_EQ(control->parentWidget() == window_.get() ? QString() : control->parentWidget()->objectName(),
+    EXPECT_EQ(control->parentWidget() == window_.get() ? QString()
+                                                       : control->parentWidget()->objectName(),
               parent);
     EXPECT_EQ(control->geometry(), expected.geometry);
     EXPECT_EQ(control->isVisibleTo(window_.get()), expected.visible);
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, LayoutAsCreated) {
   EXPECT_TRUE(Control<QTimer>("时钟1")->isActive());
   EXPECT_NE(window_->findChild<TcpClient*>(QStringLiteral("客户1")), nullptr);
 
-  const char* captions[] = {"系统主页", "自助装机", "笔记本", "手机价格",
+  const char* captions[] = {"系统主页", "自助装机", "笔记本",   "手机价格",
                             "联系方式", "同行活动", "物流中心", "聊天室"};
   for (int tab = 1; tab <= 8; ++tab) {
     EXPECT_EQ(window_->navStrip().GetTabLabel(tab), QString::fromUtf8(captions[tab - 1]));
