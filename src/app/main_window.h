@@ -20,6 +20,7 @@ class QTimer;
 
 namespace tarvelo {
 
+class MainWindow;
 class MessagePresenter;
 class Settings;
 class TrayIcon;
@@ -32,7 +33,7 @@ struct LoginState {
 };
 
 // Creates the window that a navigation item opens; MainWindow owns and shows it.
-using NavigationWindowFactory = std::function<QWidget*(class MainWindow& owner)>;
+using NavigationWindowFactory = std::function<QWidget*(MainWindow& owner)>;
 
 // The program's start window and hub: the navigation strip, the account area, the status line,
 // the download progress bar and ServerLink. Its constructor runs the whole start-up before the
