@@ -125,4 +125,29 @@ std::variant<CsvTable, QString> ParseCsv(QByteArrayView bytes) {
   return CsvParser(text).parse();
 }
 
+QString CsvField(const QString& value) {
+  if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
+      !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r'))) {
+    return value;
+  }
+  QString quoted = value;
+  quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QByteArray FormatCsv(const CsvTable& table) {
+  QStringList lines;
+  QStringList cells;
+  for (const QString& name : table.header) cells.append(CsvField(name));
+  lines.append(cells.join(QLatin1Char(',')));
+  for (const auto& row : table.rows) {
+    cells.clear();
+    for (const std::optional<QString>& value : row) {
+      cells.append(!value ? QString() : value->isEmpty() ? QStringLiteral("\"\"") : CsvField(*value));
+    }
+    lines.append(cells.join(QLatin1Char(',')));
+  }
+  return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
 }  // namespace tarvelo::admin

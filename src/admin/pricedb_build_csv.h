@@ -22,4 +22,11 @@ struct CsvTable {
 // skipped). On failure, the reason with its line number.
 std::variant<CsvTable, QString> ParseCsv(QByteArrayView bytes);
 
+// One field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a
+// quote or a line break.
+QString CsvField(const QString& value);
+// The table as UTF-8 CSV with "\n" line ends; a Null stays an unquoted empty field and an empty
+// text becomes "", so that ParseCsv reads back the same table.
+QByteArray FormatCsv(const CsvTable& table);
+
 }  // namespace tarvelo::admin

@@ -1,11 +1,11 @@
 #include <QCommandLineParser>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstdio>
 
 #include "admin/admin_command.h"
 #include "admin/pricedb_build.h"
+#include "admin/pricedb_build_csv.h"
 #include "base/settings.h"
 #include "catalogue/price_db_connection.h"
 #include "catalogue/price_db_record_set.h"
@@ -25,14 +25,6 @@ void WriteOut(const QString& text) {
   QFile out;
   out.open(stdout, QIODevice::WriteOnly);
   out.write(text.toUtf8());
-}
-
-// RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
-QString CsvField(const QString& value) {
-  if (!value.contains(QRegularExpression(QStringLiteral("[,\"\r\n]")))) return value;
-  QString quoted = value;
-  quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 QString CsvLine(const QStringList& fields) {

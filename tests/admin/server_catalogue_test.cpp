@@ -6,30 +6,36 @@
 #include <QTemporaryDir>
 
 #include "admin/server/catalogue_source.h"
-#include "admin/server/csv_table.h"
+#include "admin/pricedb_build_csv.h"
 #include "admin/server/picture_generator.h"
 #include "server_test_support.h"
 
 namespace tarvelo::admin::server {
 namespace {
 
+using Row = std::vector<std::optional<QString>>;
+
 TEST(CsvTableTest, ParsesQuotingAndRoundTrips) {
-  const QByteArray text = "名称,说明\n\"a,b\",\"say \"\"hi\"\"\"\n\"two\nlines\",\r\nplain,x\n";
-  const std::optional<CsvTable> table = ParseCsv(text);
-  ASSERT_TRUE(table);
-  EXPECT_EQ(table->header, (QStringList{"名称", "说明"}));
-  ASSERT_EQ(table->rows.size(), 3);
-  EXPECT_EQ(table->rows[0], (QStringList{"a,b", "say \"hi\""}));
-  EXPECT_EQ(table->rows[1], (QStringList{"two\nlines", ""}));
-  EXPECT_EQ(table->rows[2], (QStringList{"plain", "x"}));
-  EXPECT_EQ(ParseCsv(FormatCsv(*table))->rows, table->rows);
+  const QByteArray text = "名称,说明\n\"a,b\",\"say \"\"hi\"\"\"\n\"two\nlines\",\r\nplain,\"\"\n";
+  const auto parsed = ParseCsv(text);
+  ASSERT_TRUE(std::holds_alternative<CsvTable>(parsed));
+  const CsvTable& table = std::get<CsvTable>(parsed);
+  EXPECT_EQ(table.header, (QStringList{"名称", "说明"}));
+  ASSERT_EQ(table.rows.size(), 3u);
+  EXPECT_EQ(table.rows[0], (Row{"a,b", "say \"hi\""}));
+  EXPECT_EQ(table.rows[1], (Row{"two\nlines", std::nullopt}));
+  EXPECT_EQ(table.rows[2], (Row{"plain", QString("")}));
+  const auto reparsed = ParseCsv(FormatCsv(table));
+  ASSERT_TRUE(std::holds_alternative<CsvTable>(reparsed));
+  EXPECT_EQ(std::get<CsvTable>(reparsed).header, table.header);
+  EXPECT_EQ(std::get<CsvTable>(reparsed).rows, table.rows);
 }
 
 TEST(CsvTableTest, RefusesBrokenFiles) {
   for (const QByteArray& text :
        {QByteArray("a,b\n1\n"), QByteArray("a\n\"open\n"), QByteArray("a\nx\"y\"\n"),
         QByteArray("a\n\xC3\x28\n"), QByteArray()}) {
-    EXPECT_FALSE(ParseCsv(text)) << text.toStdString();
+    EXPECT_TRUE(std::holds_alternative<QString>(ParseCsv(text))) << text.toStdString();
   }
 }
 
@@ -58,9 +64,10 @@ TEST(CatalogueSourceTest, RewritesPictureOriginAndReadsTheVersion) {
 
   QFile published(dir.filePath("out/显卡表.csv"));
   ASSERT_TRUE(published.open(QIODevice::ReadOnly));
-  const CsvTable table = *ParseCsv(published.readAll());
+  const CsvTable table = std::get<CsvTable>(ParseCsv(published.readAll()));
   EXPECT_EQ(table.rows[0][3], "http://127.0.0.1:5555/pcdiy/pic/a.jpg");
   EXPECT_EQ(table.rows[1][3], "http://elsewhere.example/b.jpg");
+  EXPECT_EQ(table.rows[2][2], std::nullopt) << "an empty price stays Null";
 
   QFile::remove(dir.filePath("in/显卡表.csv"));
   ASSERT_TRUE(PrepareCatalogue(dir.filePath("in"), "", "", dir.filePath("out")).catalogue);

@@ -1,6 +1,6 @@
 #include "admin/server/catalogue_source.h"
 
-#include "admin/server/csv_table.h"
+#include "admin/pricedb_build_csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +15,12 @@ const QString kPictureColumn = QStringLiteral("图片地址");
 const QString kVersionTable = QStringLiteral("vemtudat");
 const QString kVersionColumn = QStringLiteral("数据库");
 
-QString ValueOf(const CsvTable& table, const QStringList& row, const QStringList& names) {
+using CsvRow = std::vector<std::optional<QString>>;
+
+QString ValueOf(const CsvTable& table, const CsvRow& row, const QStringList& names) {
   for (const QString& name : names) {
-    const qsizetype column = table.column(name);
-    if (column >= 0) return row[column];
+    const qsizetype column = table.header.indexOf(name);
+    if (column >= 0) return row[static_cast<size_t>(column)].value_or(QString());
   }
   return {};
 }
@@ -26,14 +28,16 @@ QString ValueOf(const CsvTable& table, const QStringList& row, const QStringList
 // Rewrites the table's picture addresses and collects the pictures they name.
 void RewritePictures(CsvTable& table, const QString& tableName, const QString& fromOrigin,
                      const QString& toOrigin, QList<CataloguePicture>& pictures) {
-  const qsizetype column = table.column(kPictureColumn);
+  const qsizetype column = table.header.indexOf(kPictureColumn);
   if (column < 0) return;
-  for (QStringList& row : table.rows) {
-    QString& address = row[column];
-    if (fromOrigin.isEmpty() || !address.startsWith(fromOrigin + QLatin1Char('/'))) continue;
-    address = toOrigin + address.mid(fromOrigin.size());
+  for (CsvRow& row : table.rows) {
+    std::optional<QString>& address = row[static_cast<size_t>(column)];
+    if (!address || fromOrigin.isEmpty() || !address->startsWith(fromOrigin + QLatin1Char('/'))) {
+      continue;
+    }
+    address = toOrigin + address->mid(fromOrigin.size());
     pictures.append(CataloguePicture{
-        QUrl(address).path(), tableName, ValueOf(table, row, {QStringLiteral("品牌")}),
+        QUrl(*address).path(), tableName, ValueOf(table, row, {QStringLiteral("品牌")}),
         ValueOf(table, row, {QStringLiteral("型号"), QStringLiteral("机型")})});
   }
 }
@@ -55,14 +59,14 @@ CatalogueResult PrepareCatalogue(const QString& csvDir, const QString& fromOrigi
     if (!in.open(QIODevice::ReadOnly)) {
       return {std::nullopt, QStringLiteral("%1: %2").arg(info.filePath(), in.errorString())};
     }
-    std::optional<CsvTable> table = ParseCsv(in.readAll());
-    if (!table) {
-      return {std::nullopt,
-              QStringLiteral("%1: not a well-formed UTF-8 CSV file").arg(info.filePath())};
+    std::variant<CsvTable, QString> parsed = ParseCsv(in.readAll());
+    if (const QString* problem = std::get_if<QString>(&parsed)) {
+      return {std::nullopt, QStringLiteral("%1: %2").arg(info.filePath(), *problem)};
     }
+    CsvTable* table = &std::get<CsvTable>(parsed);
     const QString tableName = info.completeBaseName();
-    if (tableName == kVersionTable && !table->rows.isEmpty()) {
-      catalogue.version = ValueOf(*table, table->rows.first(), {kVersionColumn});
+    if (tableName == kVersionTable && !table->rows.empty()) {
+      catalogue.version = ValueOf(*table, table->rows.front(), {kVersionColumn});
     }
     RewritePictures(*table, tableName, fromOrigin, toOrigin, catalogue.pictures);
     QSaveFile out(QDir(outDir).filePath(info.fileName()));
