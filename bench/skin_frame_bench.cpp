@@ -1,16 +1,14 @@
 // The skinned window frame against an unskinned QWidget of the same size: a full re-render, a
 // plain repaint (one blit) and one step of a caption button's hover fade.
-#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <memory>
 
-#include "ratio_reporter.h"
-#include "skin/embedded_images.h"
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/window_frame.h"
 #include "skin/skin_engine.h"
+#include "skin_bench_main.h"
 
 namespace {
 
@@ -86,20 +84,13 @@ BENCHMARK(SkinnedPlainRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SkinnedFadeTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  tarvelo::InitSkinEngine();
-  tarvelo::SetSkinImage(QString(),
-                        tarvelo::EmbeddedImageBytes(tarvelo::EmbeddedImage::kSkinBackground),
-                        std::nullopt, std::nullopt, tarvelo::kPlaceStretched);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter({
-      {"SkinnedFullRepaint", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 8 ms)"},
-      {"SkinnedPlainRepaint", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
-      {"SkinnedFadeTick", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
-  });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  Skinned().window.reset();
-  return 0;
+  return RunSkinBenchmarks(
+      argc, argv,
+      {
+          {"SkinnedFullRepaint", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 8 ms)"},
+          {"SkinnedPlainRepaint", "UnskinnedRepaint",
+           "speed vs unskinned repaint (target <= 1 ms)"},
+          {"SkinnedFadeTick", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
+      },
+      [] { Skinned().window.reset(); });
 }

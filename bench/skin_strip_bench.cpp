@@ -1,17 +1,15 @@
 // The navigation strip's hover fade against an unskinned QWidget of the strip's size: one timer
 // tick of a tile fading in, and one of the cross-fade between two tiles, each with the repaint of
 // what it redrew.
-#include <QApplication>
 #include <QWidget>
 
 #include <memory>
 
-#include "ratio_reporter.h"
-#include "skin/embedded_images.h"
 #include "skin/images/image_catalogue.h"
 #include "skin/skin_engine.h"
 #include "skin/strip/nav_strip.h"
 #include "skin/strip/nav_strip_filter.h"
+#include "skin_bench_main.h"
 
 namespace {
 
@@ -102,20 +100,13 @@ BENCHMARK(StripFadeTickDrawOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StripCrossFadeTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  tarvelo::InitSkinEngine();
-  tarvelo::SetSkinImage(QString(),
-                        tarvelo::EmbeddedImageBytes(tarvelo::EmbeddedImage::kSkinBackground),
-                        std::nullopt, std::nullopt, tarvelo::kPlaceStretched);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter({
-      {"StripFadeTick", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
-      {"StripFadeTickDrawOnly", "UnskinnedRepaint", "speed vs unskinned repaint (strip's share)"},
-      {"StripCrossFadeTick", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
-  });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  Strip().window.reset();
-  return 0;
+  return RunSkinBenchmarks(
+      argc, argv,
+      {
+          {"StripFadeTick", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
+          {"StripFadeTickDrawOnly", "UnskinnedRepaint",
+           "speed vs unskinned repaint (strip's share)"},
+          {"StripCrossFadeTick", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
+      },
+      [] { Strip().window.reset(); });
 }
