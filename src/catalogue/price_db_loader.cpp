@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <variant>
 
 #include "catalogue/jet_file.h"
@@ -33,6 +34,33 @@ QString SqliteError(sqlite3* database) {
 
 bool Execute(sqlite3* database, const char* sql) {
   return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The columns the browsing windows look rows up by with "=": indexed so that such a lookup does
+// not scan the table. Equal keys stay in stored order inside an index, so a lookup still returns
+// its rows in the order the file holds them.
+constexpr const char* kLookupColumns[] = {"型号", "品牌", "平台"};
+
+// Indexes the lookup columns of one copied table; the reason on failure.
+std::optional<QString> IndexLookupColumns(const QString& table,
+                                          const std::vector<JetColumn>& columns,
+                                          sqlite3* database) {
+  for (const char* lookup : kLookupColumns) {
+    const QString name = QString::fromUtf8(lookup);
+    const auto column = std::find_if(columns.begin(), columns.end(), [&](const JetColumn& c) {
+      return c.isText && c.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (column == columns.end()) continue;
+    const QByteArray create =
+        QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+            .arg(QuotedName(QStringLiteral("lookup %1 %2").arg(table, column->name)),
+                 QuotedName(table), QuotedName(column->name))
+            .toUtf8();
+    if (!Execute(database, create.constData())) {
+      return QStringLiteral("table \"%1\": %2").arg(table, SqliteError(database));
+    }
+  }
+  return std::nullopt;
 }
 
 void Bind(sqlite3_stmt* insert, int index, const JetValue& value) {
@@ -94,7 +122,7 @@ std::optional<QString> CopyTable(const JetFile& file, const QString& name, sqlit
   if (!prepared && !columns.empty()) prepare();  // a table without rows
   if (columns.empty()) return QStringLiteral("table \"%1\" has no columns").arg(name);
   if (!failure.isEmpty()) return QStringLiteral("table \"%1\": %2").arg(name, failure);
-  return std::nullopt;
+  return IndexLookupColumns(name, columns, database);
 }
 
 }  // namespace
@@ -134,6 +162,7 @@ LoadedPriceDb LoadPriceDb(const QString& path, const QString& password) {
     return Unreadable(QStringLiteral("no in-memory database: %1").arg(SqliteError(database.get())));
   }
   const QStringList tables = opened.file->tableNames();
+  Execute(database.get(), "PRAGMA temp_store = MEMORY");
   Execute(database.get(), "BEGIN");
   for (const QString& table : tables) {
     if (const std::optional<QString> failure = CopyTable(*opened.file, table, database.get())) {

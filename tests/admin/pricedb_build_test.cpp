@@ -6,6 +6,8 @@
 
 #include "admin/pricedb_build.h"
 #include "catalogue/jet_header.h"
+#include "catalogue/price_db_connection.h"
+#include "catalogue/price_db_record_set.h"
 #include "catalogue/price_db_loader.h"
 #include "pricedb_test_support.h"
 
@@ -143,6 +145,48 @@ TEST_F(PriceDbBuild, PriceDatabaseReaderLoadsTheBuiltFile) {
     EXPECT_EQ(row, table.rows.size());
   }
   EXPECT_FALSE(tarvelo::LoadPriceDb(outPath(), QStringLiteral("wrong")).result);
+}
+
+// The browsing windows take the first row a lookup by brand or model returns, so lookups must
+// return rows in the order the file holds them, also where keys differ only in case.
+TEST_F(PriceDbBuild, LookupsReturnRowsInStoredOrder) {
+  write({QStringLiteral("数据库表"),
+         {"平台", "品牌", "型号", "单价"},
+         {{"AM3", "intel", "P8H61", "1"},
+          {"AM3", "华硕", "M5A78L", "2"},
+          {"AM3", "INTEL", "DH61", "3"},
+          {"AM3", "Intel", "p8h61", "4"},
+          {"LGA1155", "华硕", "P8H61", "5"},
+          {"LGA1155", "intel", "DH61", "6"}}});
+  ASSERT_EQ(BuildPriceDb(csvDir(), outPath(), QString()), std::nullopt);
+  tarvelo::PriceDbConnection connection;
+  ASSERT_TRUE(connection.OpenConnection(outPath(), QString()));
+  tarvelo::PriceDbRecordSet records;
+  ASSERT_TRUE(records.AttachRecordSet(connection));
+
+  struct Case {
+    const char* condition;
+    QStringList values;
+    QStringList prices;
+  };
+  const Case cases[] = {
+      {"品牌 = ?", {"Intel"}, {"1", "3", "4", "6"}},
+      {"型号 = ?", {"P8H61"}, {"1", "4", "5"}},
+      {"品牌 = ? and 型号 = ?", {"INTEL", "dh61"}, {"3", "6"}},
+      {"品牌 = ? and 平台 = ?", {"华硕", "lga1155"}, {"5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition);
+    ASSERT_TRUE(records.Select(QStringLiteral("数据库表"), QString::fromUtf8(c.condition),
+                               c.values));
+    QStringList prices;
+    for (records.MoveFirst(); prices.size() < records.rowCount(); records.MoveNext()) {
+      QString price;
+      records.ReadText(QStringLiteral("单价"), price);
+      prices.append(price);
+    }
+    EXPECT_EQ(prices, c.prices);
+  }
 }
 
 // Not a timing test: a catalogue of the size the retailer publishes spreads over many pages
