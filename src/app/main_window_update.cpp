@@ -2,9 +2,12 @@
 
 #include "app/queued_update_window.h"
 #include "app/swap_script_runner.h"
+#include "base/settings.h"
 #include "platform/message_box.h"
 #include "platform/program_location.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <thread>
@@ -30,6 +33,14 @@ class MainWindowUpdateSide : public UpdateWindow {
   MainWindow& window_;
 };
 
+// The new build starts with the settings file this run was given, so that it talks to the same
+// servers; the swap runs in the program folder, hence an absolute path.
+QStringList RestartArguments() {
+  const QString settingsFile = Settings::PathFromArguments(QCoreApplication::arguments());
+  if (settingsFile.isEmpty()) return {};
+  return {QStringLiteral("--config"), QFileInfo(settingsFile).absoluteFilePath()};
+}
+
 }  // namespace
 
 void StartUpdateOnWorkerThread(MainWindow& window, const UpdatePlan& plan,
@@ -39,10 +50,12 @@ void StartUpdateOnWorkerThread(MainWindow& window, const UpdatePlan& plan,
   auto side = std::make_shared<MainWindowUpdateSide>(window);
   auto queued = std::make_shared<QueuedUpdateWindow>(&window, *side);
   const QString programFile = ProgramFilePath();
-  std::thread([plan, side, queued, boxes, programFile] {
-    UpdateWorker worker(plan, *queued, *boxes, [programFile](const QString& folder) {
-      return StartSwapScript(programFile, folder);
-    });
+  const QStringList restartArguments = RestartArguments();
+  std::thread([plan, side, queued, boxes, programFile, restartArguments] {
+    UpdateWorker worker(plan, *queued, *boxes,
+                        [programFile, restartArguments](const QString& folder) {
+                          return StartSwapScript(programFile, folder, restartArguments);
+                        });
     worker.run();
   }).detach();
 }

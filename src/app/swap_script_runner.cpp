@@ -61,7 +61,8 @@ std::optional<SwapScriptCommand> ParseLine(const QString& line) {
   return std::nullopt;
 }
 
-void Run(const QDir& folder, const SwapScriptCommand& command, const Sleeper& sleep) {
+void Run(const QDir& folder, const SwapScriptCommand& command, const QStringList& startArguments,
+         const Sleeper& sleep) {
   switch (command.kind) {
     case Kind::Wait:
       sleep(command.wait);
@@ -76,7 +77,7 @@ void Run(const QDir& folder, const SwapScriptCommand& command, const Sleeper& sl
       }
       break;
     case Kind::Start:
-      QProcess::startDetached(folder.filePath(command.name), {}, folder.path());
+      QProcess::startDetached(folder.filePath(command.name), startArguments, folder.path());
       break;
     case Kind::Exit:
       break;
@@ -102,7 +103,8 @@ ParsedSwapScript ParseSwapScript(QByteArrayView gbkText) {
   return parsed;
 }
 
-int RunSwapScript(const QString& folder, QByteArrayView gbkText, const Sleeper& sleep) {
+int RunSwapScript(const QString& folder, QByteArrayView gbkText, const QStringList& startArguments,
+                  const Sleeper& sleep) {
   const ParsedSwapScript script = ParseSwapScript(gbkText);
   if (!script.ok()) return 1;
   const Sleeper wait =
@@ -110,13 +112,13 @@ int RunSwapScript(const QString& folder, QByteArrayView gbkText, const Sleeper& 
   const QDir dir(folder);
   for (const SwapScriptCommand& command : script.commands) {
     if (command.kind == Kind::Exit) break;
-    Run(dir, command, wait);
+    Run(dir, command, startArguments, wait);
   }
   return 0;
 }
 
 std::optional<int> RunSwapScriptIfAsked(const QStringList& arguments) {
-  if (arguments.size() != 3 || arguments[1] != QLatin1String(kRunSwapScriptOption)) {
+  if (arguments.size() < 3 || arguments[1] != QLatin1String(kRunSwapScriptOption)) {
     return std::nullopt;
   }
   const auto name = PlainName(arguments[2]);
@@ -125,13 +127,16 @@ std::optional<int> RunSwapScriptIfAsked(const QStringList& arguments) {
   if (!script.open(QIODevice::ReadOnly)) return 1;
   const QByteArray text = script.readAll();
   script.close();
-  return RunSwapScript(QDir::currentPath(), text);
+  return RunSwapScript(QDir::currentPath(), text, arguments.mid(3));
 }
 
-bool StartSwapScript(const QString& programFile, const QString& folder) {
+bool StartSwapScript(const QString& programFile, const QString& folder,
+                     const QStringList& restartArguments) {
   return QProcess::startDetached(
       programFile,
-      {QString::fromLatin1(kRunSwapScriptOption), QString::fromLatin1(kSwapScriptName)}, folder);
+      QStringList{QString::fromLatin1(kRunSwapScriptOption), QString::fromLatin1(kSwapScriptName)} +
+          restartArguments,
+      folder);
 }
 
 }  // namespace tarvelo

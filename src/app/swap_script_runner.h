@@ -31,16 +31,21 @@ struct ParsedSwapScript {
 
 ParsedSwapScript ParseSwapScript(QByteArrayView gbkText);
 
-// Runs the commands in `folder` until "exit" or the end. Like the interpreter, a failed delete,
-// rename or start does not stop the script. Returns 0, or 1 when the script does not parse.
+// Runs the commands in `folder` until "exit" or the end; "start" passes `startArguments` to the
+// program it starts. Like the interpreter, a failed delete, rename or start does not stop the
+// script. Returns 0, or 1 when the script does not parse.
 using Sleeper = std::function<void(std::chrono::seconds)>;
-int RunSwapScript(const QString& folder, QByteArrayView gbkText, const Sleeper& sleep = {});
+int RunSwapScript(const QString& folder, QByteArrayView gbkText,
+                  const QStringList& startArguments = {}, const Sleeper& sleep = {});
 
 // For the program entry: when the arguments are the program file, kRunSwapScriptOption and a
-// script name, runs that script in the working folder and gives the exit status.
+// script name, runs that script in the working folder and gives the exit status. Arguments
+// after the script name go to the program the script starts.
 std::optional<int> RunSwapScriptIfAsked(const QStringList& arguments);
 
-// Starts `programFile` detached, with `folder` as working folder, to run the swap script there.
-bool StartSwapScript(const QString& programFile, const QString& folder);
+// Starts `programFile` detached, with `folder` as working folder, to run the swap script there;
+// the new program is started with `restartArguments`.
+bool StartSwapScript(const QString& programFile, const QString& folder,
+                     const QStringList& restartArguments = {});
 
 }  // namespace tarvelo

@@ -48,6 +48,8 @@ MessageAnswer QtMessagePresenter::showHere(const MessageBoxRequest& request) {
   const bool yesNo = request.buttons == MessageButtons::YesNo;
   QMessageBox box(ToQtIcon(request.icon), request.shownTitle(), request.text,
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner_.data());
+  // As on the original desktop, Enter answers a question box with its first button.
+  if (yesNo) box.setDefaultButton(QMessageBox::Yes);
   const int pressed = box.exec();
   if (!yesNo) return MessageAnswer::Ok;
   return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

@@ -7,8 +7,8 @@
 #include "admin/pricedb_build.h"
 #include "catalogue/jet_header.h"
 #include "catalogue/price_db_connection.h"
-#include "catalogue/price_db_record_set.h"
 #include "catalogue/price_db_loader.h"
+#include "catalogue/price_db_record_set.h"
 #include "pricedb_test_support.h"
 
 namespace {
@@ -177,8 +177,8 @@ TEST_F(PriceDbBuild, LookupsReturnRowsInStoredOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.condition);
-    ASSERT_TRUE(records.Select(QStringLiteral("数据库表"), QString::fromUtf8(c.condition),
-                               c.values));
+    ASSERT_TRUE(
+        records.Select(QStringLiteral("数据库表"), QString::fromUtf8(c.condition), c.values));
     QStringList prices;
     for (records.MoveFirst(); prices.size() < records.rowCount(); records.MoveNext()) {
       QString price;

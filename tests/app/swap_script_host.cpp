@@ -1,5 +1,6 @@
 // Stands in for the program file in the swap tests: run with the swap option it runs the script;
-// started plainly it leaves "started-by-NAME" in its working folder, NAME being its file name.
+// started plainly it leaves "started-by-NAME" in its working folder, NAME being its file name,
+// holding its arguments one a line.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,5 +15,7 @@ int main(int argc, char* argv[]) {
   }
   QFile marker(
       QDir::current().filePath(QStringLiteral("started-by-") + tarvelo::ProgramFileName()));
-  return marker.open(QIODevice::WriteOnly) ? 0 : 1;
+  if (!marker.open(QIODevice::WriteOnly)) return 1;
+  marker.write(QCoreApplication::arguments().mid(1).join(QLatin1Char('\n')).toUtf8());
+  return 0;
 }

@@ -103,8 +103,9 @@ TEST(SwapScript, RunnerSwapsInItsFolderAndStopsAtExit) {
 
   std::vector<std::chrono::seconds> waits;
   const QByteArray script = ReadFile(folder.filePath("updat.bat"));
-  EXPECT_EQ(RunSwapScript(dir.path(), script, [&](std::chrono::seconds s) { waits.push_back(s); }),
-            0);
+  EXPECT_EQ(
+      RunSwapScript(dir.path(), script, {}, [&](std::chrono::seconds s) { waits.push_back(s); }),
+      0);
 
   EXPECT_EQ(waits, std::vector<std::chrono::seconds>{1s});
   EXPECT_FALSE(folder.exists("my program.exe"));
@@ -127,7 +128,8 @@ TEST(SwapScript, RenameNeverReplacesAndFailuresDoNotStopTheScript) {
 }
 
 // The real hand-over: the running program (named with a blank) starts itself detached to run
-// the script, which replaces it with the download and starts that as Tarvelo.exe.
+// the script, which replaces it with the download and starts that as Tarvelo.exe with the
+// settings file the old one was given.
 TEST(SwapScript, DetachedRunReplacesTheProgramAndStartsTheNewOne) {
   QTemporaryDir dir;
   const QDir folder(dir.path());
@@ -137,8 +139,13 @@ TEST(SwapScript, DetachedRunReplacesTheProgramAndStartsTheNewOne) {
   ASSERT_TRUE(QFile::copy(host, folder.filePath("vemtudiy.dat")));
   WriteFile(folder.filePath("updat.bat"), SwapScriptText("old build.exe"));
 
-  ASSERT_TRUE(StartSwapScript(oldProgram, dir.path()));
+  const QStringList restartArguments{"--config", "/home/user/my settings.ini"};
+  ASSERT_TRUE(StartSwapScript(oldProgram, dir.path(), restartArguments));
   EXPECT_TRUE(WaitFor([&] { return folder.exists("started-by-Tarvelo.exe"); }));
+  EXPECT_TRUE(WaitFor([&] {
+    return ReadFile(folder.filePath("started-by-Tarvelo.exe")) ==
+           "--config\n/home/user/my settings.ini";
+  }));
   EXPECT_TRUE(WaitFor([&] { return !folder.exists("updat.bat"); }));
   EXPECT_FALSE(folder.exists("old build.exe"));
   EXPECT_FALSE(folder.exists("vemtudiy.dat"));

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The whole self-update on a real X display: the reference server offers a signed build, the
+# installed client asks, is answered "Yes", downloads, checks the signature, swaps itself and
+# starts the new build with the same settings file, which asks again (it reaches the same
+# server). Run under xvfb-run; needs xdotool. Usage: self_update_test.sh TARVELO TARVELO_ADMIN
+set -euo pipefail
+
+client_build=$1
+admin=$2
+work=$(mktemp -d)
+program_folder="$work/program folder"
+server_pid=
+cleanup() {
+  pkill -f "$program_folder/Tarvelo.exe" 2>/dev/null || true
+  [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "self-update: $*" >&2
+  for log in "$work/server.log" "$work/client.log"; do
+    [[ -f $log ]] && { echo "--- $log" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+
+# Polls a condition every tenth of a second for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The question box is titled with the program name alone; the main window has a longer title.
+question_box() { xdotool search --onlyvisible --name '^Tarvelo$' 2>/dev/null | head -1; }
+main_window() { xdotool search --onlyvisible --name '^Tarvelo--' 2>/dev/null | head -1; }
+has_question_box() { [[ -n $(question_box) ]]; }
+has_main_window() { [[ -n $(main_window) ]]; }
+answer_question() {
+  local box
+  box=$(question_box)
+  xdotool windowfocus --sync "$box" key "$1"
+}
+
+mkdir -p "$program_folder" "$work/server"
+cp "$client_build" "$program_folder/Tarvelo.exe"
+public_key=$("$admin" keygen "$work/update.key" | tail -1)
+cp "$client_build" "$work/new build"
+"$admin" sign --key "$work/update.key" "$work/new build"
+
+"$admin" serve --demo --root "$work/server" --server-port 0 --chat-port 0 --http-port 0 \
+  --client-config "$work/client.ini" --offer-update "$work/new build" >"$work/server.log" 2>&1 &
+server_pid=$!
+server_ready() { grep -q ServerLink "$work/server.log" && [[ -s $work/client.ini ]]; }
+wait_for 60 server_ready || fail "the reference server did not start"
+sed -i "s/^\[security\]$/[security]\nUpdatePublicKey=$public_key/" "$work/client.ini"
+grep -q "^UpdatePublicKey=$public_key" "$work/client.ini" || fail "no [security] group to extend"
+
+# A relative settings path: the new build still finds it from the program folder.
+(cd "$work" && QT_QPA_PLATFORM=xcb "$program_folder/Tarvelo.exe" --config client.ini \
+  >"$work/client.log" 2>&1) &
+old_client=$!
+wait_for 60 has_question_box || fail "the installed client did not offer the update"
+answer_question Return
+
+old_client_gone() { ! kill -0 "$old_client" 2>/dev/null; }
+wait_for 120 old_client_gone || fail "the old client did not close for the swap"
+swapped() {
+  cmp -s "$work/new build" "$program_folder/Tarvelo.exe" &&
+    [[ ! -e $program_folder/updat.bat && ! -e $program_folder/vemtudiy.dat ]]
+}
+wait_for 30 swapped || fail "the program file was not replaced by the signed build"
+
+# The new build has the same build number, so it reads the manifest and asks again.
+wait_for 60 has_question_box || fail "the new build did not start against the same server"
+answer_question Escape
+wait_for 30 has_main_window || fail "the new build shows no main window after \"No\""
+echo "self-update end to end: 1 passed, 0 failed"
