@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The tray on a real X display with a notification area (trayer): the caption's minimise button
+# hides the main window to a tray icon, a single click on the icon does nothing, a double click
+# brings the window back and removes the icon. Run under xvfb-run; needs xdotool and trayer.
+# Usage: tray_test.sh TARVELO
+set -euo pipefail
+
+client=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "tray: $*" >&2
+  [[ -f $work/client.log ]] && cat "$work/client.log" >&2
+  exit 1
+}
+
+wait_for() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+main_window() { xdotool search --onlyvisible --name '^Tarvelo--' 2>/dev/null | head -1; }
+# The icon is a window of its own inside the notification area, named after the program.
+tray_icon() {
+  local window
+  for window in $(xdotool search --onlyvisible --classname '' 2>/dev/null); do
+    [[ $(xdotool getwindowname "$window" 2>/dev/null) == tarvelo ]] && echo "$window" && return
+  done
+  return 0
+}
+has_main_window() { [[ -n $(main_window) ]]; }
+has_no_main_window() { [[ -z $(main_window) ]]; }
+has_tray_icon() { [[ -n $(tray_icon) ]]; }
+has_no_tray_icon() { [[ -z $(tray_icon) ]]; }
+
+trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 \
+  >"$work/trayer.log" 2>&1 &
+pids+=($!)
+# No server answers here: the client starts all the same and shows its main window.
+printf '[server]\nHost=127.0.0.1\nServerLinkPort=9\nChatLinkPort=9\nWebHost=http://127.0.0.1:9\n' \
+  >"$work/client.ini"
+sleep 1  # the notification area claims its selection before the client looks for it
+QT_QPA_PLATFORM=xcb "$client" --config "$work/client.ini" >"$work/client.log" 2>&1 &
+pids+=($!)
+wait_for 60 has_main_window || fail "no main window"
+has_no_tray_icon || fail "a tray icon before minimising"
+
+# The caption's minimise button, near the top right of the 753-pixel-wide window.
+xdotool mousemove --window "$(main_window)" 700 6 click 1
+wait_for 10 has_no_main_window || fail "minimising did not hide the main window"
+wait_for 10 has_tray_icon || fail "minimising showed no tray icon"
+
+xdotool mousemove --window "$(tray_icon)" 10 15 click 1
+sleep 1
+has_no_main_window || fail "a single click on the tray icon restored the window"
+
+xdotool mousemove --window "$(tray_icon)" 10 15 click --repeat 2 --delay 80 1
+wait_for 10 has_main_window || fail "a double click on the tray icon did not restore the window"
+wait_for 10 has_no_tray_icon || fail "the tray icon stayed after restoring"
+echo "tray end to end: 1 passed, 0 failed"
