@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -268,13 +270,29 @@ TEST_F(MainWindowTest, UnreachableWebHostOffersNothing) {
   EXPECT_TRUE(window_->updateManifest().latestBuild.isEmpty());
 }
 
-TEST_F(MainWindowTest, ConnectsServerLinkAtStartUp) {
+TEST_F(MainWindowTest, ConnectsServerLinkAtStartUpAndKeepsItAlive) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
   settings_->setText(setting::ServerLinkPort, QString::number(server.serverPort()));
   Start();
   EXPECT_EQ(window_->serverAddress(), QStringLiteral("127.0.0.1"));
   EXPECT_TRUE(window_->serverLink().client().isConnected());
+  ASSERT_TRUE(server.waitForNewConnection(5000));
+  QTcpSocket* peer = server.nextPendingConnection();
+
+  auto* keepAlive = Control<QTimer>("时钟1");
+  ASSERT_NE(keepAlive, nullptr);
+  EXPECT_TRUE(keepAlive->isActive());
+  EXPECT_EQ(keepAlive->interval(), 10000);
+  keepAlive->setInterval(1);  // two beats without waiting twenty seconds
+  QByteArray received;
+  const QDeadlineTimer deadline(5000);
+  while (received.size() < 8 && !deadline.hasExpired()) {
+    QCoreApplication::processEvents();
+    peer->waitForReadyRead(10);
+    received += peer->readAll();
+  }
+  EXPECT_TRUE(received.startsWith("aaaaaaaa")) << received.toStdString();
 }
 
 TEST_F(MainWindowTest, ProgressBarFollowsDownloadsThatSendALength) {
