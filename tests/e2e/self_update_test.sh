@@ -12,35 +12,17 @@ program_folder="$work/program folder"
 server_pid=
 cleanup() {
   pkill -f "$program_folder/Tarvelo.exe" 2>/dev/null || true
-  [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
+  if [[ -n $server_pid ]]; then kill "$server_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-  echo "self-update: $*" >&2
-  for log in "$work/server.log" "$work/client.log"; do
-    [[ -f $log ]] && { echo "--- $log" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
+# shellcheck source=tests/e2e/desktop.sh
+source "$(dirname "$0")/desktop.sh"
 
-# Polls a condition every tenth of a second for at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# The question box is titled with the program name alone; the main window has a longer title.
+# The question box is titled with the program name alone.
 question_box() { xdotool search --onlyvisible --name '^Tarvelo$' 2>/dev/null | head -1; }
-main_window() { xdotool search --onlyvisible --name '^Tarvelo--' 2>/dev/null | head -1; }
 has_question_box() { [[ -n $(question_box) ]]; }
-has_main_window() { [[ -n $(main_window) ]]; }
 answer_question() {
   local box
   box=$(question_box)

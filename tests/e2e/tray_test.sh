@@ -14,23 +14,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "tray: $*" >&2
-  [[ -f $work/client.log ]] && cat "$work/client.log" >&2
-  exit 1
-}
+# shellcheck source=tests/e2e/desktop.sh
+source "$(dirname "$0")/desktop.sh"
 
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-main_window() { xdotool search --onlyvisible --name '^Tarvelo--' 2>/dev/null | head -1; }
 # The icon is a window of its own inside the notification area, named after the program.
 tray_icon() {
   local window
@@ -39,7 +25,6 @@ tray_icon() {
   done
   return 0
 }
-has_main_window() { [[ -n $(main_window) ]]; }
 has_no_main_window() { [[ -z $(main_window) ]]; }
 has_tray_icon() { [[ -n $(tray_icon) ]]; }
 has_no_tray_icon() { [[ -z $(tray_icon) ]]; }
