@@ -1,25 +1,13 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
+#include "app/update_manifest_format.h"
+
 namespace tarvelo {
-
-inline constexpr char kManifestPath[] = "/vemtusj.txt";
-inline constexpr char kManifestSeparator[] = "#分割#";
-
-// The web host's version text; all four stay empty unless the manifest had four pieces or more.
-struct UpdateManifest {
-  QString latestBuild;
-  QString dbUrl;
-  QString latestDbVersion;
-  QString programUrl;
-};
-
-// Splits a GBK body on "#分割#"; pieces after the fourth are ignored.
-UpdateManifest ParseUpdateManifest(QByteArrayView body);
 
 // The manifest's address on a web host given as "http://host[:port]" (a trailing '/' is fine).
 QString ManifestUrl(const QString& webHost);

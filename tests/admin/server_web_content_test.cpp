@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "admin/server/manifest.h"
 #include "admin/server/web_content.h"
+#include "app/update_manifest_format.h"
 #include "base/gbk.h"
 #include "base/text_split.h"
 
@@ -55,12 +55,19 @@ TEST_F(WebContentTest, NothingOutsideTheFolder) {
 }
 
 TEST(ManifestTest, FourGbkPiecesEvenWithoutAVersion) {
-  const QByteArray text = FormatManifest({"1305301500", "http://h/db.mdb", "", "http://h/p.exe"});
+  const QByteArray text =
+      FormatUpdateManifest({"1305301500", "http://h/db.mdb", "", "http://h/p.exe"});
   const QList<QByteArray> pieces = SplitText(text, EncodeGbk(u"#分割#").bytes);
   ASSERT_EQ(pieces.size(), 4);
   EXPECT_EQ(pieces[0], "1305301500");
   EXPECT_EQ(pieces[2], "");
   EXPECT_EQ(pieces[3], "http://h/p.exe");
+  // What the client reads back.
+  const UpdateManifest read = ParseUpdateManifest(text);
+  EXPECT_EQ(read.latestBuild, "1305301500");
+  EXPECT_EQ(read.dbUrl, "http://h/db.mdb");
+  EXPECT_EQ(read.latestDbVersion, "");
+  EXPECT_EQ(read.programUrl, "http://h/p.exe");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "admin/pricedb_build.h"
 #include "admin/server/catalogue_source.h"
-#include "admin/server/manifest.h"
 #include "admin/server/picture_generator.h"
+#include "app/update_manifest_format.h"
 #include "base/version.h"
 
 #include <QDir>
@@ -83,9 +83,10 @@ bool Publish(const ServeOptions& options, const ServerConfig& config, const QStr
   }
 
   // Without an offer the address is still given: an empty last piece would hide the others.
-  const ManifestFields manifest{QString::number(latestBuild), baseUrl + QLatin1String(kPriceDbPath),
+  const UpdateManifest manifest{QString::number(latestBuild), baseUrl + QLatin1String(kPriceDbPath),
                                 dbVersion, baseUrl + QLatin1String(kProgramPath)};
-  content.add(QLatin1String(kManifestPath), {FormatManifest(manifest), "text/plain; charset=GBK"});
+  content.add(QLatin1String(kManifestPath),
+              {FormatUpdateManifest(manifest), "text/plain; charset=GBK"});
   return true;
 }
 
