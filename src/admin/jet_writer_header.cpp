@@ -32,7 +32,7 @@ constexpr qsizetype kFillerOffset = 0xE00;
 }  // namespace
 
 std::optional<QByteArray> MakeJetHeaderPage(const QDateTime& created, const QString& password) {
-  QByteArray page(kJetPageSize, '\0');
+  QByteArray page(kJet4PageSize, '\0');
   page[1] = 0x01;
   page.replace(4, 16, QByteArray("Standard Jet DB\0", 16));
   qToLittleEndian(kJet4Version, page.data() + kVersionOffset);
@@ -44,7 +44,7 @@ std::optional<QByteArray> MakeJetHeaderPage(const QDateTime& created, const QStr
   qToLittleEndian(JetDate(created), page.data() + kCreationDateOffset);
   qToLittleEndian(kFileStamp, page.data() + kFileStampOffset);
   page.replace(kEngineVersionOffset, 4, QByteArray("4.0\0", 4));
-  for (qsizetype at = kFillerOffset; at < kJetPageSize; at += 2) page[at + 1] = 0x01;
+  for (qsizetype at = kFillerOffset; at < kJet4PageSize; at += 2) page[at + 1] = 0x01;
 
   // The password field holds the mask even when empty, so it is written in every case.
   if (!ToggleJetHeaderMask(page) || !WriteJetPassword(page, password)) return std::nullopt;

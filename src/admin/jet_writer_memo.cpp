@@ -1,5 +1,7 @@
 #include "admin/jet_writer_memo.h"
 
+#include "catalogue/jet_long_value.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -8,14 +10,10 @@ namespace tarvelo::admin {
 namespace {
 
 constexpr qsizetype kInlineLimit = 64;
-constexpr qsizetype kNextPointerSize = 4;
-constexpr qsizetype kChunkSize = row_page::kMaxRowSize - kNextPointerSize;
-constexpr uint32_t kInline = 0x80000000;
-constexpr uint32_t kSingleRecord = 0x40000000;
-constexpr uint32_t kChain = 0x00000000;
+constexpr qsizetype kChunkSize = row_page::kMaxRowSize - kLongValueNextPointerSize;
 
 QByteArray Field(uint32_t lengthAndKind, uint32_t pointer) {
-  QByteArray field(12, '\0');
+  QByteArray field(kLongValueFieldSize, '\0');
   qToLittleEndian(lengthAndKind, field.data());
   qToLittleEndian(pointer, field.data() + 4);
   return field;
@@ -26,9 +24,11 @@ QByteArray Field(uint32_t lengthAndKind, uint32_t pointer) {
 std::optional<QByteArray> MemoWriter::store(QByteArrayView value) {
   if (value.size() > kMaxValueSize) return std::nullopt;
   const auto length = static_cast<uint32_t>(value.size());
-  if (value.size() <= kInlineLimit) return Field(length | kInline, 0) + value.toByteArray();
-  if (value.size() <= kChunkSize) return Field(length | kSingleRecord, storeRecord(value));
-  return Field(length | kChain, storeChain(value));
+  if (value.size() <= kInlineLimit) {
+    return Field(length | kLongValueInline, 0) + value.toByteArray();
+  }
+  if (value.size() <= kChunkSize) return Field(length | kLongValueSinglePage, storeRecord(value));
+  return Field(length | kLongValueChain, storeChain(value));
 }
 
 uint32_t MemoWriter::newPage() {
@@ -54,7 +54,7 @@ uint32_t MemoWriter::storeChain(QByteArrayView value) {
   std::vector<uint32_t> chain;
   for (qsizetype i = 0; i < pieces; ++i) chain.push_back(newPage());
   for (qsizetype i = 0; i < pieces; ++i) {
-    QByteArray record(kNextPointerSize, '\0');
+    QByteArray record(kLongValueNextPointerSize, '\0');
     if (i + 1 < pieces) qToLittleEndian(JetRowPointer(chain[i + 1], 0), record.data());
     record.append(
         value.sliced(i * kChunkSize, std::min(kChunkSize, value.size() - i * kChunkSize)));

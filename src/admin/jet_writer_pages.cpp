@@ -5,13 +5,13 @@
 namespace tarvelo::admin {
 
 uint32_t JetPageFile::allocate() {
-  pages_.emplace_back(kJetPageSize, '\0');
+  pages_.emplace_back(kJet4PageSize, '\0');
   return count() - 1;
 }
 
 QByteArray JetPageFile::bytes() const {
   QByteArray out;
-  out.reserve(pages_.size() * kJetPageSize);
+  out.reserve(pages_.size() * kJet4PageSize);
   for (const QByteArray& page : pages_) out.append(page);
   return out;
 }
@@ -38,7 +38,7 @@ void Init(QByteArray& page) {
   page.fill('\0');
   page[0] = 0x01;
   page[1] = 0x01;
-  Write16(page, kFreeSpaceOffset, kJetPageSize - kFirstRowOffset);
+  Write16(page, kFreeSpaceOffset, kJet4PageSize - kFirstRowOffset);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::optional<int> Append(QByteArray& page, QByteArrayView row) {
   const int rows = RowCount(page);
   const qsizetype freeSpace = Read16(page, kFreeSpaceOffset);
   if (rows >= kMaxRows || row.size() + 2 > freeSpace) return std::nullopt;
-  const qsizetype end = rows == 0 ? kJetPageSize : Read16(page, kFirstRowOffset + 2 * (rows - 1));
+  const qsizetype end = rows == 0 ? kJet4PageSize : Read16(page, kFirstRowOffset + 2 * (rows - 1));
   const qsizetype start = end - row.size();
   page.replace(start, row.size(), row.data(), row.size());
   Write16(page, kFirstRowOffset + 2 * rows, static_cast<uint16_t>(start));

@@ -7,18 +7,19 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/jet_header.h"
+
 namespace tarvelo::admin {
 
-inline constexpr qsizetype kJetPageSize = 4096;
 // A Jet 4 file holds at most 2 GB.
-inline constexpr uint32_t kJetMaxPages = 0x80000000u / kJetPageSize;
+inline constexpr uint32_t kJetMaxPages = 0x80000000u / kJet4PageSize;
 
 // A row's address as Jet keeps it: page number in the upper three bytes, row number below.
 inline uint32_t JetRowPointer(uint32_t page, int row) {
   return page << 8 | static_cast<uint32_t>(row);
 }
 
-// The pages of the file being written, numbered from 0; every page is kJetPageSize bytes.
+// The pages of the file being written, numbered from 0; every page is kJet4PageSize bytes.
 class JetPageFile {
  public:
   uint32_t allocate();  // a new zero-filled page at the end
@@ -42,7 +43,7 @@ void InitLongValue(QByteArray& page);
 std::optional<int> Append(QByteArray& page, QByteArrayView row);
 int RowCount(const QByteArray& page);
 // The longest row that an empty page takes.
-inline constexpr qsizetype kMaxRowSize = kJetPageSize - 14 - 2;
+inline constexpr qsizetype kMaxRowSize = kJet4PageSize - 14 - 2;
 
 }  // namespace row_page
 

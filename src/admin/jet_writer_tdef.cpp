@@ -93,10 +93,10 @@ std::optional<QByteArray> EncodeJetTableDefinition(const JetTableDefinition& tab
   out.zeros(8);
 
   QByteArray& page = out.bytes();
-  if (page.size() > kJetPageSize) return std::nullopt;
-  qToLittleEndian(static_cast<uint16_t>(kJetPageSize - page.size()), page.data() + 2);
+  if (page.size() > kJet4PageSize) return std::nullopt;
+  qToLittleEndian(static_cast<uint16_t>(kJet4PageSize - page.size()), page.data() + 2);
   qToLittleEndian(static_cast<uint32_t>(page.size() - kPageHeaderSize), page.data() + 8);
-  page.append(kJetPageSize - page.size(), '\0');
+  page.append(kJet4PageSize - page.size(), '\0');
   return page;
 }
 

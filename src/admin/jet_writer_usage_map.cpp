@@ -13,7 +13,7 @@ constexpr char kPagedMap = 0x01;
 constexpr uint32_t kInlinePages = (kMapRowSize - 5) * 8;
 // A bitmap page: type 0x05, one, two zero bytes, then the bits.
 constexpr qsizetype kBitmapPageHeader = 4;
-constexpr uint32_t kPagesPerBitmapPage = (kJetPageSize - kBitmapPageHeader) * 8;
+constexpr uint32_t kPagesPerBitmapPage = (kJet4PageSize - kBitmapPageHeader) * 8;
 constexpr uint32_t kMaxBitmapPages = (kMapRowSize - 1) / 4;
 
 void SetBit(QByteArray& bits, qsizetype at, uint32_t index) {

@@ -1,5 +1,7 @@
 #include "catalogue/libmdb_rows.h"
 
+#include "catalogue/jet_long_value.h"
+
 #include <QSet>
 #include <QtEndian>
 
@@ -9,11 +11,6 @@ namespace tarvelo {
 namespace {
 
 constexpr int kRowOffsetMask = 0x1fff;
-constexpr quint32 kLongValueInline = 0x80000000;
-constexpr quint32 kLongValueSinglePage = 0x40000000;
-constexpr quint32 kLongValueLengthMask = 0x00ffffff;
-constexpr qsizetype kLongValueFieldSize = 12;
-constexpr size_t kNextPageSize = 4;  // each page of a chain starts with the next page's address
 
 }  // namespace
 
@@ -78,8 +75,9 @@ LongValue ReadLongValue(MdbHandle* mdb, QByteArrayView field) {
       value.bytes.append(bytes, static_cast<qsizetype>(size));
       break;
     }
-    if (size < kNextPageSize) break;
-    value.bytes.append(bytes + kNextPageSize, static_cast<qsizetype>(size - kNextPageSize));
+    const auto length = static_cast<qsizetype>(size);
+    if (length < kLongValueNextPointerSize) break;
+    value.bytes.append(bytes + kLongValueNextPointerSize, length - kLongValueNextPointerSize);
     pageRow = qFromLittleEndian<qint32>(bytes);
   }
   return value;

@@ -9,11 +9,12 @@
 namespace {
 
 using namespace tarvelo::admin;
+using tarvelo::kJet4PageSize;
 
 QByteArray FixturePage(const char* file, uint32_t number) {
   QFile in(QStringLiteral(TARVELO_SOURCE_DIR "/../shared/fixtures/mdb/") + file);
-  if (!in.open(QIODevice::ReadOnly) || !in.seek(qint64{number} * kJetPageSize)) return {};
-  return in.read(kJetPageSize);
+  if (!in.open(QIODevice::ReadOnly) || !in.seek(qint64{number} * kJet4PageSize)) return {};
+  return in.read(kJet4PageSize);
 }
 
 uint16_t At16(const QByteArray& page, qsizetype at) {
@@ -23,10 +24,10 @@ uint16_t At16(const QByteArray& page, qsizetype at) {
 // The data page of Table1 in an Access file: three rows, "One", "Two", "Three".
 TEST(JetWriterPages, DataPageMatchesTheEngineLayout) {
   const QByteArray access = FixturePage("jet4-2003-nopassword.mdb", 48);
-  ASSERT_EQ(access.size(), kJetPageSize);
-  QByteArray page(kJetPageSize, '\0');
+  ASSERT_EQ(access.size(), kJet4PageSize);
+  QByteArray page(kJet4PageSize, '\0');
   row_page::InitData(page, 46);
-  qsizetype end = kJetPageSize;
+  qsizetype end = kJet4PageSize;
   for (int row = 0; row < 3; ++row) {
     const qsizetype start = At16(access, 14 + 2 * row);
     EXPECT_EQ(row_page::Append(page, access.mid(start, end - start)), row);
@@ -36,7 +37,7 @@ TEST(JetWriterPages, DataPageMatchesTheEngineLayout) {
 }
 
 TEST(JetWriterPages, RowPageRefusesRowsBeyondItsRoomOrRowNumbers) {
-  QByteArray page(kJetPageSize, '\0');
+  QByteArray page(kJet4PageSize, '\0');
   row_page::InitLongValue(page);
   EXPECT_EQ(page.mid(4, 4), "LVAL");
   EXPECT_EQ(row_page::Append(page, QByteArray(row_page::kMaxRowSize + 1, 'x')), std::nullopt);
@@ -55,10 +56,10 @@ TEST(JetWriterPages, RowPageRefusesRowsBeyondItsRoomOrRowNumbers) {
 TEST(JetWriterUsageMap, InlineMapMatchesTheEngine) {
   // Row 0 of the map page of Table1 marks its one data page, 48.
   const QByteArray access = FixturePage("jet4-2003-nopassword.mdb", 47);
-  ASSERT_EQ(access.size(), kJetPageSize);
+  ASSERT_EQ(access.size(), kJet4PageSize);
   const qsizetype start = At16(access, 14);
   JetPageFile file;
-  EXPECT_EQ(EncodeUsageMap({48}, file), access.mid(start, kJetPageSize - start));
+  EXPECT_EQ(EncodeUsageMap({48}, file), access.mid(start, kJet4PageSize - start));
   EXPECT_EQ(file.count(), 0u);
 }
 
@@ -77,7 +78,7 @@ TEST(JetWriterUsageMap, SpreadPagesGoToBitmapPages) {
   EXPECT_EQ(first.left(4), QByteArray("\x05\x01\x00\x00", 4));
   EXPECT_EQ(first[4 + 3 / 8], 1 << 3);
   EXPECT_EQ(first[4 + 700 / 8], 1 << (700 % 8));
-  const uint32_t second = 40000 - (kJetPageSize - 4) * 8;
+  const uint32_t second = 40000 - (kJet4PageSize - 4) * 8;
   EXPECT_EQ(file.page(11)[4 + second / 8], 1 << (second % 8));
 
   // Pages within one stretch of 512 stay inline, counted from a multiple of 8.
