@@ -1,6 +1,6 @@
 // Opens arbitrary bytes as a price database file and reads every table: whatever the bytes, the
 // open must fail with a reason or succeed, never crash. Seed it with the fixture files:
-//   price_db_open_fuzz CORPUS ../shared/fixtures/mdb
+//   price_db_open_fuzz CORPUS tests/fixtures/mdb
 #include <QFile>
 #include <QTemporaryDir>
 

@@ -6,13 +6,15 @@
 #include "admin/jet_writer_pages.h"
 #include "admin/jet_writer_usage_map.h"
 
+#include "../fixtures/mdb_fixture.h"
+
 namespace {
 
 using namespace tarvelo::admin;
 using tarvelo::kJet4PageSize;
 
 QByteArray FixturePage(const char* file, uint32_t number) {
-  QFile in(QStringLiteral(TARVELO_SOURCE_DIR "/../shared/fixtures/mdb/") + file);
+  QFile in(MdbFixture(file));
   if (!in.open(QIODevice::ReadOnly) || !in.seek(qint64{number} * kJet4PageSize)) return {};
   return in.read(kJet4PageSize);
 }

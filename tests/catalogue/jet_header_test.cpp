@@ -4,6 +4,8 @@
 
 #include "catalogue/jet_header.h"
 
+#include "../fixtures/mdb_fixture.h"
+
 namespace {
 
 using tarvelo::JetHeader;
@@ -11,7 +13,7 @@ using tarvelo::ReadJetHeader;
 using tarvelo::WriteJetPassword;
 
 QByteArray FirstPage(const char* fixture) {
-  QFile file(QStringLiteral(TARVELO_SOURCE_DIR "/../shared/fixtures/mdb/") + fixture);
+  QFile file(MdbFixture(fixture));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.read(tarvelo::kJet4PageSize);
 }

@@ -5,10 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// The Access files made by Access itself (see their README.md).
-inline QString MdbFixture(const char* name) {
-  return QStringLiteral(TARVELO_SOURCE_DIR "/../shared/fixtures/mdb/") + QLatin1String(name);
-}
+#include "../fixtures/mdb_fixture.h"
 
 // Rows of RFC 4180 CSV: quoted fields may hold separators, line breaks and doubled quotes.
 inline QList<QStringList> ParseCsv(const QString& text) {
