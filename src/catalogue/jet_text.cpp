@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <cstring>
 
 namespace tarvelo {
 namespace {
@@ -13,43 +14,69 @@ constexpr char kCompressionSeparator = '\0';
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";
 
-void AppendCodePoint(QByteArray& out, char32_t code) {
-  if (code < 0x80) {
-    out.append(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.append(static_cast<char>(0xC0 | (code >> 6)));
-    out.append(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.append(static_cast<char>(0xE0 | (code >> 12)));
-    out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.append(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.append(static_cast<char>(0xF0 | (code >> 18)));
-    out.append(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.append(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.append(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
+// Writes UTF-8 into room made once for the longest possible result: values are decoded by the
+// million when a price list is converted, so no append may grow the buffer byte by byte.
+class Utf8Writer {
+ public:
+  explicit Utf8Writer(qsizetype maxBytes) : text_(maxBytes, Qt::Uninitialized), at_(text_.data()) {}
 
-void AppendUcs2(QByteArray& out, QByteArrayView bytes) {
-  const qsizetype units = bytes.size() / 2;
-  for (qsizetype i = 0; i < units; ++i) {
-    const char16_t unit = qFromLittleEndian<char16_t>(bytes.data() + 2 * i);
-    if (QChar::isHighSurrogate(unit) && i + 1 < units) {
-      const char16_t low = qFromLittleEndian<char16_t>(bytes.data() + 2 * (i + 1));
-      if (QChar::isLowSurrogate(low)) {
-        AppendCodePoint(out, QChar::surrogateToUcs4(unit, low));
-        ++i;
-        continue;
+  void put(char32_t code) {
+    if (code < 0x80) {
+      *at_++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+      *at_++ = static_cast<char>(0xC0 | (code >> 6));
+      *at_++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      *at_++ = static_cast<char>(0xE0 | (code >> 12));
+      *at_++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      *at_++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      *at_++ = static_cast<char>(0xF0 | (code >> 18));
+      *at_++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      *at_++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      *at_++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+
+  // Two bytes a unit: at most three bytes of UTF-8 each (a surrogate pair, four for two units).
+  void putUcs2(QByteArrayView bytes) {
+    const qsizetype units = bytes.size() / 2;
+    for (qsizetype i = 0; i < units; ++i) {
+      const char16_t unit = qFromLittleEndian<char16_t>(bytes.data() + 2 * i);
+      if (QChar::isHighSurrogate(unit) && i + 1 < units) {
+        const char16_t low = qFromLittleEndian<char16_t>(bytes.data() + 2 * (i + 1));
+        if (QChar::isLowSurrogate(low)) {
+          put(QChar::surrogateToUcs4(unit, low));
+          ++i;
+          continue;
+        }
+      }
+      put(QChar::isSurrogate(unit) ? kReplacement : unit);
+    }
+  }
+
+  // One byte a character: at most two bytes of UTF-8 each.
+  void putLatin1(QByteArrayView bytes) {
+    for (const char byte : bytes) {
+      const auto code = static_cast<unsigned char>(byte);
+      if (code < 0x80) {
+        *at_++ = byte;
+      } else {
+        *at_++ = static_cast<char>(0xC0 | (code >> 6));
+        *at_++ = static_cast<char>(0x80 | (code & 0x3F));
       }
     }
-    AppendCodePoint(out, QChar::isSurrogate(unit) ? kReplacement : unit);
   }
-}
 
-void AppendLatin1(QByteArray& out, QByteArrayView bytes) {
-  for (const char byte : bytes) AppendCodePoint(out, static_cast<unsigned char>(byte));
-}
+  QByteArray finish() && {
+    text_.truncate(at_ - text_.constData());
+    return std::move(text_);
+  }
+
+ private:
+  QByteArray text_;
+  char* at_;
+};
 
 bool IsCompressed(QByteArrayView stored) {
   return stored.size() >= 2 && static_cast<unsigned char>(stored[0]) == 0xFF &&
@@ -59,23 +86,23 @@ bool IsCompressed(QByteArrayView stored) {
 }  // namespace
 
 QByteArray Jet4TextToUtf8(QByteArrayView stored) {
-  QByteArray text;
   if (!IsCompressed(stored)) {
-    text.reserve(stored.size() * 3 / 2);
-    AppendUcs2(text, stored);
-    return text;
+    Utf8Writer text(stored.size() / 2 * 3);
+    text.putUcs2(stored);
+    return std::move(text).finish();
   }
-  text.reserve(stored.size() * 3);
+  Utf8Writer text(stored.size() * 2);
   bool compressedRun = true;
-  qsizetype runStart = 2;
-  for (qsizetype i = 2; i <= stored.size(); ++i) {
-    if (i < stored.size() && stored[i] != kCompressionSeparator) continue;
-    const QByteArrayView run = stored.sliced(runStart, i - runStart);
-    compressedRun ? AppendLatin1(text, run) : AppendUcs2(text, run);
+  const char* const end = stored.data() + stored.size();
+  for (const char* run = stored.data() + 2; run <= end;) {
+    const auto* separator =
+        static_cast<const char*>(std::memchr(run, kCompressionSeparator, end - run));
+    const char* runEnd = separator ? separator : end;
+    compressedRun ? text.putLatin1({run, runEnd - run}) : text.putUcs2({run, runEnd - run});
     compressedRun = !compressedRun;
-    runStart = i + 1;
+    run = runEnd + 1;
   }
-  return text;
+  return std::move(text).finish();
 }
 
 QByteArray Jet3TextToUtf8(QByteArrayView stored, int codePage) {
@@ -83,9 +110,9 @@ QByteArray Jet3TextToUtf8(QByteArrayView stored, int codePage) {
   iconv_t converter = iconv_open("UTF-8", charset.constData());
   if (converter == reinterpret_cast<iconv_t>(-1)) converter = iconv_open("UTF-8", "CP1252");
   if (converter == reinterpret_cast<iconv_t>(-1)) {
-    QByteArray text;
-    AppendLatin1(text, stored);
-    return text;
+    Utf8Writer text(stored.size() * 2);
+    text.putLatin1(stored);
+    return std::move(text).finish();
   }
   QByteArray text;
   text.reserve(stored.size() * 2);
