@@ -1,5 +1,6 @@
-// Opening a price database of 20,000 rows (read and loaded into the in-memory database) against
-// mdb-export printing all of its tables, and one Select with a bound parameter.
+// Opening a price database of 20,000 rows, the first time (converted in the converter process
+// into a SQLite copy) and again from the kept copy, against mdb-export printing all of its
+// tables; and one Select with a bound parameter.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -71,14 +72,30 @@ const QString& CataloguePath() {
   return path;
 }
 
-void BM_OpenAndLoad(benchmark::State& state) {
+tarvelo::PriceDbOpenOptions KeepingCopy() {
+  tarvelo::PriceDbOpenOptions options;
+  options.keepConvertedCopy = true;
+  return options;
+}
+
+void Open(benchmark::State& state, const tarvelo::PriceDbOpenOptions& options) {
   const QString& path = CataloguePath();
   for (auto _ : state) {
-    tarvelo::PriceDbConnection connection;
+    tarvelo::PriceDbConnection connection(options);
     if (!connection.OpenConnection(path, kPassword)) state.SkipWithError("open failed");
   }
 }
-BENCHMARK(BM_OpenAndLoad)->Unit(benchmark::kMillisecond);
+
+void BM_FirstOpen(benchmark::State& state) {
+  Open(state, {});
+}
+BENCHMARK(BM_FirstOpen)->Unit(benchmark::kMillisecond);
+
+void BM_ReopenFromKeptCopy(benchmark::State& state) {
+  tarvelo::PriceDbConnection(KeepingCopy()).OpenConnection(CataloguePath(), kPassword);
+  Open(state, KeepingCopy());
+}
+BENCHMARK(BM_ReopenFromKeptCopy)->Unit(benchmark::kMillisecond);
 
 void BM_MdbExportAllTables(benchmark::State& state) {
   const QString& path = CataloguePath();
@@ -111,5 +128,7 @@ BENCHMARK(BM_SelectOneBoundParameter)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 TARVELO_BENCHMARK_MAIN_WITH_RATIOS(
-    {"BM_OpenAndLoad", "BM_MdbExportAllTables",
-     "open and load vs mdb-export of all tables (target >= 1.0, i.e. at most 1.0 x its time)"})
+    {"BM_FirstOpen", "BM_MdbExportAllTables",
+     "first open vs mdb-export of all tables (target >= 2.0, i.e. at most 0.5 x its time)"},
+    {"BM_ReopenFromKeptCopy", "BM_MdbExportAllTables",
+     "reopen from the kept copy vs mdb-export (target >= 20, i.e. at most 0.05 x its time)"})

@@ -18,6 +18,22 @@ function(tarvelo_library name)
   tarvelo_warnings(${name})
 endfunction()
 
+# tarvelo_place_pricedb_converter(TARGET): the price database converter beside TARGET's
+# executable, where opening a price database looks for it. One copy per output folder, renewed
+# whenever the converter is rebuilt.
+function(tarvelo_place_pricedb_converter target)
+  set(destination ${CMAKE_CURRENT_BINARY_DIR}/tarvelo-pricedb-convert)
+  string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_BINARY_DIR}" folder_id)
+  set(copy_target place_pricedb_converter_${folder_id})
+  if(NOT TARGET ${copy_target})
+    add_custom_command(OUTPUT ${destination}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tarvelo-pricedb-convert> ${destination}
+      DEPENDS tarvelo-pricedb-convert VERBATIM)
+    add_custom_target(${copy_target} DEPENDS ${destination})
+  endif()
+  add_dependencies(${target} ${copy_target})
+endfunction()
+
 # tarvelo_test(NAME SOURCES ... LIBS ...): one GoogleTest executable, run offscreen by ctest.
 function(tarvelo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -27,6 +43,7 @@ function(tarvelo_test name)
     TARVELO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TARVELO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   tarvelo_warnings(${name})
+  tarvelo_place_pricedb_converter(${name})
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
@@ -39,6 +56,7 @@ function(tarvelo_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
   tarvelo_warnings(${name})
+  tarvelo_place_pricedb_converter(${name})
 endfunction()
 
 # tarvelo_fuzz(NAME SOURCES ... LIBS ...): a libFuzzer target (clang only, -DTARVELO_FUZZ=ON).

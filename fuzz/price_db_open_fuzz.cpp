@@ -1,39 +1,28 @@
-// Opens arbitrary bytes as a price database file and reads every table: whatever the bytes, the
-// open must fail with a reason or succeed, never crash. Seed it with the fixture files:
-//   price_db_open_fuzz CORPUS tests/fixtures/mdb
+// Converts arbitrary bytes as a price database file, in process, the way the converter program
+// does: whatever the bytes, the conversion must fail with a reason or succeed, and a copy it
+// writes must open. The program itself runs this in a process of its own, so what the fuzzer
+// finds inside libmdb costs the program one failed open; what it finds in our own reading code
+// is ours to mend. Seed it with the fixture files and files the publisher writes (scripts/fuzz).
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
-#include "catalogue/jet_header.h"
-#include "catalogue/price_db_connection.h"
-#include "catalogue/price_db_record_set.h"
+#include "catalogue/price_db_conversion.h"
+#include "catalogue/price_db_converted_copy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("fuzz.mdb"));
-  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QString copyPath = folder.filePath(QStringLiteral("fuzz.sqlite"));
   {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(bytes);
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
   }
-  // Use the stored password, so that the inputs reach the table reader.
-  const std::optional<tarvelo::JetHeader> header = tarvelo::ReadJetHeader(bytes);
-  tarvelo::PriceDbConnection connection;
-  if (!connection.OpenConnection(path, header ? header->password : QString())) return 0;
-  tarvelo::PriceDbRecordSet records;
-  records.AttachRecordSet(connection);
-  for (const QString& table : connection.tableNames()) {
-    QString quoted = table;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    if (!records.OpenTable(QLatin1Char('"') + quoted + QLatin1Char('"'))) continue;
-    QString text;
-    for (bool row = records.MoveFirst(); row; row = records.MoveNext()) {
-      for (const QString& field : records.fieldNames()) records.ReadText(field, text);
-    }
-  }
+  if (tarvelo::ConvertJetToSqlite(path, copyPath)) return 0;
+  if (!tarvelo::OpenConvertedCopy(copyPath).database) std::abort();
   return 0;
 }

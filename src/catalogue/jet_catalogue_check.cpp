@@ -8,7 +8,6 @@
 namespace tarvelo {
 namespace {
 
-constexpr unsigned long kCatalogueTablePage = 2;
 constexpr qsizetype kBlockHeaderSize = 6;     // length (4 bytes) and type (2 bytes)
 constexpr qsizetype kPropertyHeaderSize = 8;  // length, type, name index, value size
 constexpr quint16 kNamesBlock = 0x80;
@@ -75,7 +74,7 @@ bool CatalogueIsSafeForLibmdb(MdbHandle* mdb) {
   MdbCatalogEntry entry{};
   entry.mdb = mdb;
   entry.object_type = MDB_TABLE;
-  entry.table_pg = kCatalogueTablePage;
+  entry.table_pg = kJetCatalogueTablePage;
   std::strcpy(entry.object_name, "MSysObjects");
   std::unique_ptr<MdbTableDef, TableDeleter> table(mdb_read_table(&entry));
   // Without a readable catalogue table libmdb gives up by itself.

@@ -4,6 +4,9 @@
 
 namespace tarvelo {
 
+// The table definition page of the catalogue table (MSysObjects) in every Jet file.
+inline constexpr unsigned long kJetCatalogueTablePage = 2;
+
 // libmdb reads the property blobs of the catalogue table ("KKD"/"MR2" records in MSysObjects'
 // LvProp column) trusting their lengths, and follows their page chains without a cycle check: a
 // damaged file makes it loop for ever. This walks the same structures first; false when libmdb

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QtEndian>
 
-
 #include "catalogue/jet_catalogue_check.h"
+#include "catalogue/jet_page_map_check.h"
 #include "catalogue/jet_text.h"
 #include "catalogue/jet_value_text.h"
 #include "catalogue/libmdb_rows.h"
@@ -111,8 +111,16 @@ class RowDecoder {
 
 struct JetFile::Handle {
   MdbHandle* mdb = nullptr;
+  // The whole file, for the checks that go before libmdb reads a table.
+  QFile file;
+  QByteArrayView bytes;
   ~Handle() {
     if (mdb) mdb_close(mdb);
+  }
+
+  std::optional<QString> checkPageMap(quint32 definitionPage) const {
+    if (mdb->f->jet_version != MDB_VER_JET4) return std::nullopt;
+    return CheckJet4TablePageMap(bytes, definitionPage);
   }
 };
 
@@ -123,11 +131,19 @@ JetFile::~JetFile() = default;
 
 JetFile::Opened JetFile::Open(const QString& path) {
   auto handle = std::make_unique<Handle>();
+  handle->file.setFileName(path);
+  const uchar* mapped =
+      handle->file.open(QIODevice::ReadOnly) ? handle->file.map(0, handle->file.size()) : nullptr;
+  if (!mapped) return {nullptr, QStringLiteral("the file cannot be read")};
+  handle->bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), handle->file.size());
   handle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
   if (!handle->mdb) return {nullptr, QStringLiteral("the file is not a readable Access database")};
   const guint32 jetVersion = handle->mdb->f->jet_version;
   if (jetVersion != MDB_VER_JET3 && jetVersion != MDB_VER_JET4) {
     return {nullptr, QStringLiteral("only Jet 3 and Jet 4 databases (.mdb) are read")};
+  }
+  if (const std::optional<QString> damage = handle->checkPageMap(kJetCatalogueTablePage)) {
+    return {nullptr, QStringLiteral("the table catalogue of the file is damaged: %1").arg(*damage)};
   }
   if (!CatalogueIsSafeForLibmdb(handle->mdb)) {
     return {nullptr, QStringLiteral("the table catalogue of the file is damaged")};
@@ -162,6 +178,9 @@ std::optional<QString> JetFile::readTable(const QString& name, std::vector<JetCo
       entry = candidate;
   }
   if (!entry) return QStringLiteral("there is no table \"%1\"").arg(name);
+  if (const std::optional<QString> damage = handle_->checkPageMap(entry->table_pg)) {
+    return QStringLiteral("table \"%1\" is damaged: %2").arg(name, *damage);
+  }
   TablePtr table(mdb_read_table(entry));
   if (!table || !mdb_read_columns(table.get())) {
     return QStringLiteral("the definition of table \"%1\" cannot be read").arg(name);

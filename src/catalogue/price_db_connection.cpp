@@ -1,17 +1,83 @@
 #include "catalogue/price_db_connection.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include "catalogue/price_db_converted_copy.h"
+#include "catalogue/price_db_file_check.h"
+#include "catalogue/price_db_kept_copy.h"
+
 namespace tarvelo {
+namespace {
+
+ConvertedCopy Unconverted(const QString& reason) {
+  ConvertedCopy copy;
+  copy.error = reason;
+  return copy;
+}
+
+// Converts into a private folder that goes with the call; the open copy outlives its name.
+ConvertedCopy ConvertForThisOpen(const PriceDbConverter& converter, const QString& jetPath) {
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return Unconverted(QStringLiteral("no private folder for the conversion"));
+  const QString copyPath = folder.filePath(QStringLiteral("converted.sqlite"));
+  if (const std::optional<QString> failure = RunPriceDbConverter(converter, jetPath, copyPath)) {
+    return Unconverted(*failure);
+  }
+  return OpenConvertedCopy(copyPath);
+}
+
+// Converts under a name of its own next to the file, then renames it into place, so that a
+// half-written copy never carries the kept name.
+ConvertedCopy ConvertAndKeep(const PriceDbConverter& converter, const QString& jetPath,
+                             const QString& keptPath) {
+  QTemporaryFile partial(keptPath + QStringLiteral(".XXXXXX.partial"));
+  if (!partial.open()) return ConvertForThisOpen(converter, jetPath);
+  partial.close();
+  if (const std::optional<QString> failure =
+          RunPriceDbConverter(converter, jetPath, partial.fileName())) {
+    return Unconverted(*failure);
+  }
+  QFile::remove(keptPath);
+  if (!partial.rename(keptPath)) return OpenConvertedCopy(partial.fileName());
+  partial.setAutoRemove(false);
+  RemoveOtherKeptCopies(jetPath, keptPath);
+  return OpenConvertedCopy(keptPath);
+}
+
+ConvertedCopy OpenKeptOrConvert(const PriceDbConverter& converter, const QString& jetPath) {
+  const std::optional<QString> keptPath = KeptCopyPath(jetPath);
+  if (!keptPath) return Unconverted(QStringLiteral("the file cannot be read"));
+  if (QFileInfo::exists(*keptPath)) {
+    ConvertedCopy kept = OpenConvertedCopy(*keptPath);
+    if (kept.database) return kept;
+  }
+  return ConvertAndKeep(converter, jetPath, *keptPath);
+}
+
+}  // namespace
+
+PriceDbConnection::PriceDbConnection(PriceDbOpenOptions options) : options_(std::move(options)) {}
 
 PriceDbOpenResult PriceDbConnection::OpenConnection(const QString& path, const QString& password) {
   CloseConnection();
-  LoadedPriceDb loaded = LoadPriceDb(path, password);
-  const PriceDbOpenResult result = loaded.result;
-  if (result) loaded_ = std::move(loaded);
-  return result;
+  const PriceDbFileCheck check = CheckPriceDbFile(path, password);
+  if (!check.result) return check.result;
+  ConvertedCopy copy = options_.keepConvertedCopy ? OpenKeptOrConvert(options_.converter, path)
+                                                  : ConvertForThisOpen(options_.converter, path);
+  if (!copy.database) return {PriceDbOpenFailure::kUnreadable, copy.error};
+  database_ = std::move(copy.database);
+  jetVersion_ = check.jetVersion;
+  tableNames_ = copy.tableNames;
+  return {};
 }
 
 void PriceDbConnection::CloseConnection() {
-  loaded_ = LoadedPriceDb{};
+  database_.reset();
+  jetVersion_ = 0;
+  tableNames_.clear();
 }
 
 }  // namespace tarvelo

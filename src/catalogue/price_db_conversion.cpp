@@ -1,26 +1,15 @@
-#include "catalogue/price_db_loader.h"
+#include "catalogue/price_db_conversion.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <variant>
 
 #include "catalogue/jet_file.h"
-#include "catalogue/jet_header.h"
 #include "catalogue/jet_text_rules.h"
+#include "catalogue/sqlite_handle.h"
 
 namespace tarvelo {
 namespace {
-
-LoadedPriceDb Failure(PriceDbOpenFailure failure, const QString& message) {
-  LoadedPriceDb loaded;
-  loaded.result = {failure, message};
-  return loaded;
-}
-
-LoadedPriceDb Unreadable(const QString& message) {
-  return Failure(PriceDbOpenFailure::kUnreadable, message);
-}
 
 QString QuotedName(const QString& name) {
   QString quoted = name;
@@ -127,55 +116,44 @@ std::optional<QString> CopyTable(const JetFile& file, const QString& name, sqlit
 
 }  // namespace
 
-LoadedPriceDb LoadPriceDb(const QString& path, const QString& password) {
-  QFile file(path);
-  if (!file.exists()) {
-    return Failure(PriceDbOpenFailure::kMissing,
-                   QStringLiteral("there is no file at %1").arg(path));
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    return Unreadable(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
-  }
-  const std::optional<JetHeader> header = ReadJetHeader(file.peek(kJet4PageSize));
-  if (!header)
-    return Unreadable(QStringLiteral("the file is not an Access (Jet 3 or Jet 4) database"));
-  const qsizetype pageSize = header->version == 3 ? kJet3PageSize : kJet4PageSize;
-  // A whole database has at least its header page and the page map, in whole pages.
-  if (file.size() < 2 * pageSize || file.size() % pageSize != 0) {
-    return Unreadable(QStringLiteral("the file is truncated or damaged"));
-  }
-  // Without a stored password the engine opens the file whatever password is given.
-  if (!header->password.isEmpty() && header->password != password) {
-    return Failure(PriceDbOpenFailure::kWrongPassword,
-                   QStringLiteral("the database password is not the right one"));
-  }
-  file.close();
+std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath) {
+  const JetFile::Opened opened = JetFile::Open(jetPath);
+  if (!opened.file) return opened.error;
 
-  const JetFile::Opened opened = JetFile::Open(path);
-  if (!opened.file) return Unreadable(opened.error);
-
+  QFile::remove(sqlitePath);
   sqlite3* raw = nullptr;
   const int rc =
-      sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(QFile::encodeName(sqlitePath).constData(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   SqliteDatabase database(raw);
   if (rc != SQLITE_OK || !InstallJetTextRules(database.get())) {
-    return Unreadable(QStringLiteral("no in-memory database: %1").arg(SqliteError(database.get())));
+    return QStringLiteral("the converted copy cannot be created: %1")
+        .arg(SqliteError(database.get()));
   }
-  const QStringList tables = opened.file->tableNames();
-  Execute(database.get(), "PRAGMA temp_store = MEMORY");
-  Execute(database.get(), "BEGIN");
-  for (const QString& table : tables) {
+  // A copy is written once, by one process, and thrown away when anything fails: no journal, no
+  // syncing, sorting in memory.
+  const QByteArray setup = QStringLiteral(
+                               "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+                               "PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY;"
+                               "PRAGMA cache_size = -262144; PRAGMA application_id = %1;"
+                               "PRAGMA user_version = %2; BEGIN")
+                               .arg(kConvertedPriceDbApplicationId)
+                               .arg(kConvertedPriceDbFormat)
+                               .toUtf8();
+  if (!Execute(database.get(), setup.constData())) {
+    return QStringLiteral("the converted copy cannot be set up: %1")
+        .arg(SqliteError(database.get()));
+  }
+  for (const QString& table : opened.file->tableNames()) {
     if (const std::optional<QString> failure = CopyTable(*opened.file, table, database.get())) {
-      return Unreadable(*failure);
+      return failure;
     }
   }
-  Execute(database.get(), "COMMIT");
-
-  LoadedPriceDb loaded;
-  loaded.database = std::move(database);
-  loaded.jetVersion = header->version;
-  loaded.tableNames = tables;
-  return loaded;
+  if (!Execute(database.get(), "COMMIT")) {
+    return QStringLiteral("the converted copy cannot be written: %1")
+        .arg(SqliteError(database.get()));
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarvelo

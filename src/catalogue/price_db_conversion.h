@@ -1,25 +1,24 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-#include "catalogue/price_db_open_result.h"
-#include "catalogue/sqlite_handle.h"
+#include <optional>
+
+struct sqlite3;
 
 namespace tarvelo {
 
-// A price database file loaded into an in-memory SQLite database that answers the catalogue's
-// statements: one SQL table per user table of the file, same names, same columns, rows in stored
-// order.
-struct LoadedPriceDb {
-  PriceDbOpenResult result;
-  SqliteDatabase database;  // null unless `result` is a success
-  int jetVersion = 0;       // 3 or 4
-  QStringList tableNames;   // in the file's catalogue order
-};
+// Marks a SQLite file as a converted price database of this program, in this layout. A change of
+// what the conversion writes takes a new format number, so that no kept copy of an older layout is
+// opened.
+inline constexpr int kConvertedPriceDbApplicationId = 0x54564442;  // "TVDB"
+inline constexpr int kConvertedPriceDbFormat = 1;
 
-// Checks the header and the database password (compared exactly, case included, as the engine
-// does), then reads every user table of the file.
-LoadedPriceDb LoadPriceDb(const QString& path, const QString& password);
+// Copies every user table of an Access (Jet 3 / Jet 4) file into a new SQLite file: one SQL table
+// per user table, created in the file's catalogue order, same names and columns, rows in stored
+// order, text columns with the engine's collation and the lookup columns indexed. libmdb trusts
+// the file it reads, so this runs only in the converter process (price_db_converter_process.h).
+// The reason on failure.
+std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath);
 
 }  // namespace tarvelo

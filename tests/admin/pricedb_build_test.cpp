@@ -7,7 +7,6 @@
 #include "admin/pricedb_build.h"
 #include "catalogue/jet_header.h"
 #include "catalogue/price_db_connection.h"
-#include "catalogue/price_db_loader.h"
 #include "catalogue/price_db_record_set.h"
 #include "pricedb_test_support.h"
 
@@ -123,14 +122,15 @@ TEST_F(PriceDbBuild, PriceDatabaseReaderLoadsTheBuiltFile) {
   const QString password = QStringLiteral("438260195qbtwx");
   ASSERT_EQ(BuildPriceDb(csvDir(), outPath(), password), std::nullopt);
 
-  const tarvelo::LoadedPriceDb loaded = tarvelo::LoadPriceDb(outPath(), password);
-  ASSERT_TRUE(loaded.result) << loaded.result.message.toStdString();
-  EXPECT_EQ(loaded.jetVersion, 4);
+  tarvelo::PriceDbConnection connection;
+  const tarvelo::PriceDbOpenResult opened = connection.OpenConnection(outPath(), password);
+  ASSERT_TRUE(opened) << opened.message.toStdString();
+  EXPECT_EQ(connection.jetVersion(), 4);
   for (const TableData& table : tables) {
     SCOPED_TRACE(table.name.toStdString());
     const QByteArray sql = "SELECT * FROM \"" + table.name.toUtf8() + '"';
     sqlite3_stmt* raw = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(loaded.database.get(), sql.constData(), -1, &raw, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(connection.database(), sql.constData(), -1, &raw, nullptr),
               SQLITE_OK);
     tarvelo::SqliteStatement statement(raw);
     std::size_t row = 0;
@@ -144,7 +144,8 @@ TEST_F(PriceDbBuild, PriceDatabaseReaderLoadsTheBuiltFile) {
     }
     EXPECT_EQ(row, table.rows.size());
   }
-  EXPECT_FALSE(tarvelo::LoadPriceDb(outPath(), QStringLiteral("wrong")).result);
+  EXPECT_EQ(connection.OpenConnection(outPath(), QStringLiteral("wrong")).failure,
+            tarvelo::PriceDbOpenFailure::kWrongPassword);
 }
 
 // The browsing windows take the first row a lookup by brand or model returns, so lookups must

@@ -70,6 +70,14 @@ TEST(PriceDbCommand, FailuresHaveTheirExitStatusAndAMessage) {
   QTemporaryDir folder;
   const QString notADatabase = folder.filePath(QStringLiteral("notes.mdb"));
   WriteFile(notADatabase, "just some text\n");
+  // Table1's definition (page 24) pointing its usage map at a row that is not there: the reader
+  // would crash on it.
+  const QString damaged = folder.filePath(QStringLiteral("damaged.mdb"));
+  QFile access(MdbFixture("jet4-2003-types.mdb"));
+  ASSERT_TRUE(access.open(QIODevice::ReadOnly));
+  QByteArray bytes = access.readAll();
+  bytes[24 * 4096 + 0x37] = '\xFF';
+  WriteFile(damaged, bytes);
   struct Case {
     const char* name;
     QStringList arguments;
@@ -81,6 +89,8 @@ TEST(PriceDbCommand, FailuresHaveTheirExitStatusAndAMessage) {
        {"dump", MdbFixture("jet4-2003-password.mdb"), "--config", folder.filePath("none.ini")},
        2},
       {"not a database", {"dump", notADatabase}, 1},
+      {"damaged page map, dump", {"dump", damaged}, 1},
+      {"damaged page map, info", {"info", damaged}, 1},
       {"missing file", {"info", folder.filePath(QStringLiteral("none.mdb"))}, 1},
       {"unknown table", {"dump", MdbFixture("jet4-2003-types.mdb"), "--table", "Nope"}, 1},
       {"no file named", {"info"}, 2},
