@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "connect_proxy.h"
 #include "loopback_http_server.h"
 #include "one_shot_raw_server.h"
 #include "recording_presenter.h"
@@ -233,6 +234,22 @@ TEST_F(HttpDownloaderTest, AResumeHeedsOnlyTheResponseThatBringsTheBody) {
     EXPECT_EQ(progress.last().total, 21000);
     EXPECT_EQ(progress.last().received, 25000);
   }
+}
+
+// libcurl sends an https address through the proxy in https_proxy as a CONNECT tunnel. The
+// proxy's reply is not the address's: a server that then fails the TLS handshake (it speaks plain
+// HTTP) is an address that cannot be opened, and no file is made.
+TEST_F(HttpDownloaderTest, TheProxysReplyToConnectIsNotTheResponse) {
+  ConnectProxy proxy;
+  const ScopedEnvironment environment{{"https_proxy", proxy.url().toUtf8().constData()},
+                                      {"no_proxy", nullptr},
+                                      {"NO_PROXY", nullptr}};
+  const QString address = QStringLiteral("https://127.0.0.1:%1/file/10").arg(server_.port());
+  EXPECT_FALSE(download(address));
+  EXPECT_EQ(error_, QString::fromUtf8(kDownloadAddressFailed));
+  EXPECT_FALSE(QFile::exists(target_));
+  EXPECT_EQ(proxy.targets(),
+            std::vector<std::string>{"127.0.0.1:" + std::to_string(server_.port())});
 }
 
 TEST_F(HttpDownloaderTest, FailuresGiveTheirTexts) {
