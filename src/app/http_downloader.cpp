@@ -50,31 +50,35 @@ class Transfer {
 
   enum class Failure { None, File };
 
-  bool bodyStarted() const { return bodyStarted_; }
+  // The address's own response arrived: a header block that is neither an interim answer nor a
+  // redirect that libcurl follows, or the body itself.
+  bool answered() const { return answered_ || bodyStarted_; }
   bool cancelled() const { return cancelled_; }
   Failure failure() const { return failure_; }
 
-  // One line of a response's header block; the blank line ends the block.
+  // One line of a header block; the blank line ends the block. Several blocks may come before
+  // the body, so none of them opens the file: only the body's arrival shows which was the last.
   bool onHeaderLine(QByteArrayView line) {
     if (line.startsWith("HTTP/")) {
+      answered_ = false;
       hasLocation_ = false;
       return true;
     }
     if (line.size() > 9 &&
         QByteArrayView(line.first(9)).compare("Location:", Qt::CaseInsensitive) == 0) {
-      hasLocation_ = true;
+      // libcurl does not follow an empty one.
+      hasLocation_ = !line.sliced(9).trimmed().isEmpty();
       return true;
     }
     if (line != "\r\n" && line != "\n") return true;
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-    // Interim answers and redirects that libcurl follows are not the body's response.
-    if (status / 100 == 1 || (status / 100 == 3 && hasLocation_)) return true;
-    return startBody(status);
+    answered_ = status / 100 != 1 && !(status / 100 == 3 && hasLocation_);
+    return true;
   }
 
   bool onBody(const char* data, size_t size) {
-    if (!bodyStarted_ && !startBody(0)) return false;
+    if (!bodyStarted_ && !startBody()) return false;
     while (size > 0) {
       const size_t taken = std::min(size, kPiece - fill_ % kPiece);
       std::memcpy(buffer_.data() + fill_, data, taken);
@@ -91,7 +95,7 @@ class Transfer {
 
   // The body ended: the last, shorter piece.
   bool finish() {
-    if (!bodyStarted_ && !startBody(0)) return false;
+    if (!bodyStarted_ && !startBody()) return false;
     const size_t last = fill_ % kPiece;
     if (last != 0) pieceWritten(last);
     return flush();
@@ -109,8 +113,11 @@ class Transfer {
   }
 
  private:
-  bool startBody(long status) {
+  // Opens the file once, as the response whose body this is asks.
+  bool startBody() {
     bodyStarted_ = true;
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     // A server that ignores the range sends the whole body: start the file again.
     const bool continueFile = resume_.enabled && status == 206;
     const QIODevice::OpenMode mode = continueFile ? QIODevice::WriteOnly | QIODevice::Append
@@ -152,6 +159,7 @@ class Transfer {
   std::vector<char> buffer_ = std::vector<char>(kWriteBehindPieces * kPiece);
   size_t fill_ = 0;
   bool hasLocation_ = false;
+  bool answered_ = false;
   bool bodyStarted_ = false;
   bool cancelled_ = false;
   Failure failure_ = Failure::None;
@@ -212,6 +220,8 @@ bool HttpDownloader::DownloadToFile(const QString& address, const QString& targe
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+  // A proxy named in https_proxy is asked to CONNECT; its reply is not the address's response.
+  curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
@@ -221,7 +231,7 @@ bool HttpDownloader::DownloadToFile(const QString& address, const QString& targe
   if (transfer.cancelled()) return transfer.flush() || Fail(error, kDownloadFileFailed);
   if (transfer.failure() == Transfer::Failure::File) return Fail(error, kDownloadFileFailed);
   if (code != CURLE_OK) {
-    if (!transfer.bodyStarted()) return Fail(error, kDownloadAddressFailed);
+    if (!transfer.answered()) return Fail(error, kDownloadAddressFailed);
     transfer.flush();
     return Fail(error, kDownloadReadFailed);
   }

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "connect_proxy.h"
 #include "loopback_http_server.h"
 #include "one_shot_raw_server.h"
 #include "recording_presenter.h"
@@ -67,6 +68,9 @@ class HttpDownloaderTest : public ::testing::Test {
     });
     server_.get("/moved", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("/file/100");
+    });
+    server_.get("/moved/(\\d+)", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_redirect("/file/" + request.matches[1].str());
     });
     server_.start();
   }
@@ -204,6 +208,48 @@ TEST_F(HttpDownloaderTest, ResumeFromAServerThatSendsTheWholeBodyStartsTheFileAg
                           body);
   ASSERT_TRUE(download(server.url(), nullptr, {true, 4000}));
   EXPECT_EQ(ReadAll(target_), QByteArray::fromStdString(body));
+}
+
+// Interim answers and followed redirects bring header blocks of their own; only the response
+// whose body arrives says whether the file continues.
+TEST_F(HttpDownloaderTest, AResumeHeedsOnlyTheResponseThatBringsTheBody) {
+  const std::string body = Body(25000);
+  OneShotRawServer interim(
+      "HTTP/1.1 100 Continue\r\n\r\n"
+      "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n"
+      "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 4000-24999/25000\r\n"
+      "Content-Length: 21000\r\nConnection: close\r\n\r\n" +
+      body.substr(4000));
+  const QString addresses[] = {interim.url(), server_.url("/moved/25000")};
+  for (const QString& address : addresses) {
+    SCOPED_TRACE(address.toStdString());
+    QFile part(target_);
+    ASSERT_TRUE(part.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    part.write(body.data(), 4000);
+    part.close();
+    QList<Progress> progress;
+    ASSERT_TRUE(download(address, &progress, {true, 4000})) << error_.toStdString();
+    EXPECT_EQ(ReadAll(target_), QByteArray::fromStdString(body));
+    ASSERT_EQ(progress.size(), 3);
+    EXPECT_EQ(progress.last().total, 21000);
+    EXPECT_EQ(progress.last().received, 25000);
+  }
+}
+
+// libcurl sends an https address through the proxy in https_proxy as a CONNECT tunnel. The
+// proxy's reply is not the address's: a server that then fails the TLS handshake (it speaks plain
+// HTTP) is an address that cannot be opened, and no file is made.
+TEST_F(HttpDownloaderTest, TheProxysReplyToConnectIsNotTheResponse) {
+  ConnectProxy proxy;
+  const ScopedEnvironment environment{{"https_proxy", proxy.url().toUtf8().constData()},
+                                      {"no_proxy", nullptr},
+                                      {"NO_PROXY", nullptr}};
+  const QString address = QStringLiteral("https://127.0.0.1:%1/file/10").arg(server_.port());
+  EXPECT_FALSE(download(address));
+  EXPECT_EQ(error_, QString::fromUtf8(kDownloadAddressFailed));
+  EXPECT_FALSE(QFile::exists(target_));
+  EXPECT_EQ(proxy.targets(),
+            std::vector<std::string>{"127.0.0.1:" + std::to_string(server_.port())});
 }
 
 TEST_F(HttpDownloaderTest, FailuresGiveTheirTexts) {
