@@ -29,6 +29,19 @@ class RowDecoder {
  public:
   RowDecoder(MdbHandle* mdb, int version) : mdb_(mdb), version_(version) {}
 
+  // Decodes into `value`; a Jet 4 Text value reuses the text `value` already holds, since a
+  // price list has hundreds of thousands of them.
+  void decodeInto(const MdbColumn& column, const MdbField& field, JetValue& value) const {
+    const QByteArrayView bytes = FieldBytes(mdb_, field);
+    if (column.col_type != MDB_TEXT || version_ != 4 || field.is_null || bytes.isNull()) {
+      value = decode(column, field);
+      return;
+    }
+    auto* text = std::get_if<QByteArray>(&value);
+    Jet4TextToUtf8(bytes, text ? *text : value.emplace<QByteArray>());
+  }
+
+ private:
   JetValue decode(const MdbColumn& column, const MdbField& field) const {
     if (column.col_type == MDB_BOOL) return JetBooleanText(!field.is_null).toUtf8();
     const QByteArrayView bytes = FieldBytes(mdb_, field);
@@ -73,7 +86,6 @@ class RowDecoder {
     }
   }
 
- private:
   template <typename Number>
   static JetValue fixed(QByteArrayView bytes) {
     if (bytes.size() < static_cast<qsizetype>(sizeof(Number))) return {};
@@ -198,8 +210,8 @@ std::optional<QString> JetFile::readTable(const QString& name, std::vector<JetCo
   std::vector<JetValue> values(columnCount);
   ForEachLibmdbRow(table.get(), [&](const std::vector<MdbField>& fields) {
     for (unsigned i = 0; i < columnCount; ++i) {
-      values[i] =
-          decoder.decode(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i)), fields[i]);
+      decoder.decodeInto(*static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i)), fields[i],
+                         values[i]);
     }
     sink(values);
   });

@@ -14,11 +14,14 @@ constexpr char kCompressionSeparator = '\0';
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char kReplacementUtf8[] = "\xEF\xBF\xBD";
 
-// Writes UTF-8 into room made once for the longest possible result: values are decoded by the
-// million when a price list is converted, so no append may grow the buffer byte by byte.
+// Writes UTF-8 into room made once for the longest possible result, in a buffer that may be
+// reused from value to value: values are decoded by the million when a price list is converted.
 class Utf8Writer {
  public:
-  explicit Utf8Writer(qsizetype maxBytes) : text_(maxBytes, Qt::Uninitialized), at_(text_.data()) {}
+  Utf8Writer(QByteArray& text, qsizetype maxBytes) : text_(text) {
+    text_.resize(maxBytes);
+    at_ = text_.data();
+  }
 
   void put(char32_t code) {
     if (code < 0x80) {
@@ -68,13 +71,10 @@ class Utf8Writer {
     }
   }
 
-  QByteArray finish() && {
-    text_.truncate(at_ - text_.constData());
-    return std::move(text_);
-  }
+  void finish() { text_.truncate(at_ - text_.constData()); }
 
  private:
-  QByteArray text_;
+  QByteArray& text_;
   char* at_;
 };
 
@@ -86,12 +86,19 @@ bool IsCompressed(QByteArrayView stored) {
 }  // namespace
 
 QByteArray Jet4TextToUtf8(QByteArrayView stored) {
+  QByteArray text;
+  Jet4TextToUtf8(stored, text);
+  return text;
+}
+
+void Jet4TextToUtf8(QByteArrayView stored, QByteArray& out) {
   if (!IsCompressed(stored)) {
-    Utf8Writer text(stored.size() / 2 * 3);
+    Utf8Writer text(out, stored.size() / 2 * 3);
     text.putUcs2(stored);
-    return std::move(text).finish();
+    text.finish();
+    return;
   }
-  Utf8Writer text(stored.size() * 2);
+  Utf8Writer text(out, stored.size() * 2);
   bool compressedRun = true;
   const char* const end = stored.data() + stored.size();
   for (const char* run = stored.data() + 2; run <= end;) {
@@ -102,7 +109,7 @@ QByteArray Jet4TextToUtf8(QByteArrayView stored) {
     compressedRun = !compressedRun;
     run = runEnd + 1;
   }
-  return std::move(text).finish();
+  text.finish();
 }
 
 QByteArray Jet3TextToUtf8(QByteArrayView stored, int codePage) {
@@ -110,9 +117,11 @@ QByteArray Jet3TextToUtf8(QByteArrayView stored, int codePage) {
   iconv_t converter = iconv_open("UTF-8", charset.constData());
   if (converter == reinterpret_cast<iconv_t>(-1)) converter = iconv_open("UTF-8", "CP1252");
   if (converter == reinterpret_cast<iconv_t>(-1)) {
-    Utf8Writer text(stored.size() * 2);
+    QByteArray latin1;
+    Utf8Writer text(latin1, stored.size() * 2);
     text.putLatin1(stored);
-    return std::move(text).finish();
+    text.finish();
+    return latin1;
   }
   QByteArray text;
   text.reserve(stored.size() * 2);

@@ -10,6 +10,8 @@ namespace tarvelo {
 // Zero characters inside the value are kept; a trailing odd byte is dropped; a lone surrogate
 // becomes U+FFFD.
 QByteArray Jet4TextToUtf8(QByteArrayView stored);
+// The same into `text`, reusing its room.
+void Jet4TextToUtf8(QByteArrayView stored, QByteArray& text);
 
 // Text and Memo values of a Jet 3 file are bytes in the file's code page (936 for a Chinese
 // database); bytes that do not decode become U+FFFD.

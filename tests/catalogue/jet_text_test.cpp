@@ -30,6 +30,7 @@ TEST(JetText, DecodesPlainAndCompressedJet4Text) {
       {"zero character kept", QByteArray("A\0\0\0B\0", 6), QStringView(u"A\u0000B", 3).toString()},
       {"odd trailing byte dropped", QByteArray("A\0B", 3), QStringLiteral("A")},
       {"compressed Latin-1", QByteArray("\xFF\xFEOne", 5), QStringLiteral("One")},
+      {"compressed Latin-1 above ASCII", QByteArray("\xFF\xFE\xE9t\xE9", 5), QStringLiteral("été")},
       {"compressed then two-byte run", QByteArray("\xFF\xFEi5\0\x54\x80\xF3\x60", 9),
        QStringLiteral("i5联想")},
       {"compressed, back and forth",
@@ -48,6 +49,10 @@ TEST(JetText, DecodesPlainAndCompressedJet4Text) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DecodeJet4Text(c.stored), c.text);
+    // Decoded into the room of the value before, which was longer.
+    QByteArray reused("a longer text left over from the value decoded before");
+    Jet4TextToUtf8(c.stored, reused);
+    EXPECT_EQ(QString::fromUtf8(reused), c.text);
   }
 }
 
