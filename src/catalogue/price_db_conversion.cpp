@@ -114,35 +114,43 @@ std::optional<QString> CopyTable(const JetFile& file, const QString& name, sqlit
   return IndexLookupColumns(name, columns, database);
 }
 
+// Writes the whole database as one SQLite file, replacing what is at `path`.
+std::optional<QString> WriteDatabase(sqlite3* database, const QString& path) {
+  sqlite3_int64 size = 0;
+  unsigned char* bytes = sqlite3_serialize(database, "main", &size, 0);
+  if (!bytes) return QStringLiteral("the converted copy cannot be serialised");
+  QFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       file.write(reinterpret_cast<const char*>(bytes), size) == size;
+  sqlite3_free(bytes);
+  if (!written) {
+    return QStringLiteral("the converted copy cannot be written: %1").arg(file.errorString());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath) {
   const JetFile::Opened opened = JetFile::Open(jetPath);
   if (!opened.file) return opened.error;
 
-  QFile::remove(sqlitePath);
+  // Built in memory and written out in one piece: page by page through a file costs more in
+  // system calls than all the inserts.
   sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(QFile::encodeName(sqlitePath).constData(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(":memory:", &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
   SqliteDatabase database(raw);
-  if (rc != SQLITE_OK || !InstallJetTextRules(database.get())) {
-    return QStringLiteral("the converted copy cannot be created: %1")
-        .arg(SqliteError(database.get()));
-  }
-  // A copy is written once, by one process, and thrown away when anything fails: no journal, no
-  // syncing, sorting in memory.
   const QByteArray setup = QStringLiteral(
-                               "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
-                               "PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY;"
-                               "PRAGMA cache_size = -262144; PRAGMA application_id = %1;"
+                               "PRAGMA temp_store = MEMORY; PRAGMA application_id = %1;"
                                "PRAGMA user_version = %2; BEGIN")
                                .arg(kConvertedPriceDbApplicationId)
                                .arg(kConvertedPriceDbFormat)
                                .toUtf8();
-  if (!Execute(database.get(), setup.constData())) {
-    return QStringLiteral("the converted copy cannot be set up: %1")
-        .arg(SqliteError(database.get()));
+  if (rc != SQLITE_OK || !InstallJetTextRules(database.get()) ||
+      !Execute(database.get(), setup.constData())) {
+    return QStringLiteral("no database to convert into: %1").arg(SqliteError(database.get()));
   }
   for (const QString& table : opened.file->tableNames()) {
     if (const std::optional<QString> failure = CopyTable(*opened.file, table, database.get())) {
@@ -150,10 +158,10 @@ std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString&
     }
   }
   if (!Execute(database.get(), "COMMIT")) {
-    return QStringLiteral("the converted copy cannot be written: %1")
+    return QStringLiteral("the converted copy cannot be finished: %1")
         .arg(SqliteError(database.get()));
   }
-  return std::nullopt;
+  return WriteDatabase(database.get(), sqlitePath);
 }
 
 }  // namespace tarvelo
