@@ -15,8 +15,8 @@ inline constexpr char kPriceDbConverterName[] = "tarvelo-pricedb-convert";
 // the reader loop or grow without end.
 struct PriceDbConverterLimits {
   qint64 addressSpaceBytes = qint64{2} << 30;
-  int cpuSeconds = 60;
-  int wallMilliseconds = 120000;
+  int cpuSeconds = 20;
+  int wallMilliseconds = 30000;
   qint64 outputFileBytes = qint64{2} << 30;
 };
 
