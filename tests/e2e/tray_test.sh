@@ -28,6 +28,7 @@ tray_icon() {
 has_no_main_window() { [[ -z $(main_window) ]]; }
 has_tray_icon() { [[ -n $(tray_icon) ]]; }
 has_no_tray_icon() { [[ -z $(tray_icon) ]]; }
+has_notification_area() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null) ]]; }
 
 trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 \
   >"$work/trayer.log" 2>&1 &
@@ -35,7 +36,8 @@ pids+=($!)
 # No server answers here: the client starts all the same and shows its main window.
 printf '[server]\nHost=127.0.0.1\nServerLinkPort=9\nChatLinkPort=9\nWebHost=http://127.0.0.1:9\n' \
   >"$work/client.ini"
-sleep 1  # the notification area claims its selection before the client looks for it
+# The client asks for a notification area when it is minimised; have one running long before.
+wait_for 30 has_notification_area || fail "the notification area did not start"
 QT_QPA_PLATFORM=xcb "$client" --config "$work/client.ini" >"$work/client.log" 2>&1 &
 pids+=($!)
 wait_for 60 has_main_window || fail "no main window"
