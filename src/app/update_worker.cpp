@@ -17,7 +17,6 @@ UpdateWorker::UpdateWorker(UpdatePlan plan, UpdateWindow& window, MessagePresent
 
 UpdateWorker::Outcome UpdateWorker::run() {
   HttpDownloader downloader(boxes_);
-  downloader.requestTimeoutMs = 15000;
   window_.disableAccountLabels();
   window_.showProgressBar();
 
