@@ -3,6 +3,7 @@
 #include "app/message_link.h"
 #include "app/navigation.h"
 #include "app/update_manifest.h"
+#include "app/update_thread.h"
 #include "app/update_worker.h"
 #include "skin/strip/nav_strip.h"
 
@@ -42,11 +43,12 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Starts the update worker for a plan; by default on a detached worker thread.
-  using UpdateStarter = std::function<void(MainWindow& window, const UpdatePlan& plan)>;
+  // Makes the worker of an accepted update, or nothing to run none. Empty: the real download next
+  // to the running program and the real swap.
+  using UpdateWorkerFactory = std::function<std::unique_ptr<UpdateWorker>(const UpdatePlan& plan)>;
 
   MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
-             std::shared_ptr<UrlOpener> urlOpener, UpdateStarter startUpdate = {});
+             std::shared_ptr<UrlOpener> urlOpener, UpdateWorkerFactory makeUpdateWorker = {});
   ~MainWindow() override;
 
   // Later windows plug in here; an item without a factory opens nothing.
@@ -103,7 +105,7 @@ class MainWindow : public QWidget {
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
   const std::shared_ptr<UrlOpener> urlOpener_;
-  const UpdateStarter startUpdate_;
+  const UpdateWorkerFactory makeUpdateWorker_;
   NavStrip strip_;
   MessageLink* serverLink_ = nullptr;
   QTimer* keepAliveTimer_ = nullptr;
@@ -115,11 +117,7 @@ class MainWindow : public QWidget {
   QStringList priceMarkups_;
   std::map<NavigationWindow, NavigationWindowFactory> factories_;
   std::map<NavigationWindow, QPointer<QWidget>> openWindows_;
+  std::unique_ptr<UpdateThread> update_;  // the accepted update, while the window exists
 };
-
-// Runs the update worker on a detached thread; every change it makes to the window is queued to
-// the window's thread and dropped once the window is gone.
-void StartUpdateOnWorkerThread(MainWindow& window, const UpdatePlan& plan,
-                               std::shared_ptr<MessagePresenter> boxes);
 
 }  // namespace tarvelo
