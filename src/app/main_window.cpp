@@ -42,12 +42,12 @@ QByteArray TabIcon(int index) {
 }  // namespace
 
 MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
-                       std::shared_ptr<UrlOpener> urlOpener, UpdateWorkerFactory makeUpdateWorker)
+                       std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
       settings_(settings),
       boxes_(std::move(boxes)),
       urlOpener_(std::move(urlOpener)),
-      makeUpdateWorker_(std::move(makeUpdateWorker)) {
+      updateSetup_(std::move(update)) {
   setWindowTitle(QString::fromUtf8(kMainWindowTitle));
   resize(kMainWindowWidth, kMainWindowHeight);
   buildControls();
@@ -131,9 +131,13 @@ void MainWindow::connectServerLink() {
 void MainWindow::offerUpdate() {
   manifest_ = ReadUpdateManifest(settings_.text(setting::WebHost));
   if (!OffersNewerBuild(manifest_, kBuildNumber)) return;
+  // Without a key no build can pass the check, so none could be installed: not worth a question.
+  const QString publicKey = ChooseUpdatePublicKey(settings_.text(setting::UpdatePublicKey),
+                                                  updateSetup_.builtInPublicKey);
+  if (publicKey.isEmpty()) return;
   const MessageAnswer answer = boxes_->show(ProgramBox(
       QString::fromUtf8(kNewBuildQuestion), MessageIcon::Question, MessageButtons::YesNo));
-  if (answer == MessageAnswer::Yes) startUpdate();
+  if (answer == MessageAnswer::Yes) startUpdate(publicKey);
 }
 
 void MainWindow::registerNavigationWindow(NavigationWindow item, NavigationWindowFactory factory) {

@@ -3,6 +3,7 @@
 #include "app/message_link.h"
 #include "app/navigation.h"
 #include "app/update_manifest.h"
+#include "app/update_public_key.h"
 #include "app/update_thread.h"
 #include "app/update_worker.h"
 #include "skin/strip/nav_strip.h"
@@ -36,6 +37,15 @@ struct LoginState {
 // Creates the window that a navigation item opens; MainWindow owns and shows it.
 using NavigationWindowFactory = std::function<QWidget*(MainWindow& owner)>;
 
+// How the main window offers and runs an update; tests replace the parts.
+struct UpdateSetup {
+  // The retailer's key; the security/UpdatePublicKey setting overrides it.
+  QString builtInPublicKey = BuiltInUpdatePublicKey();
+  // Makes the worker of an accepted update, or nothing to run none. Empty: the real download
+  // next to the running program and the real swap.
+  std::function<std::unique_ptr<UpdateWorker>(const UpdatePlan& plan)> makeWorker;
+};
+
 // The program's start window and hub: the navigation strip, the account area, the status line,
 // the download progress bar and ServerLink. Its constructor runs the whole start-up before the
 // window is first shown; closing it ends the program.
@@ -43,12 +53,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Makes the worker of an accepted update, or nothing to run none. Empty: the real download next
-  // to the running program and the real swap.
-  using UpdateWorkerFactory = std::function<std::unique_ptr<UpdateWorker>(const UpdatePlan& plan)>;
-
   MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
-             std::shared_ptr<UrlOpener> urlOpener, UpdateWorkerFactory makeUpdateWorker = {});
+             std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update = {});
   ~MainWindow() override;
 
   // Later windows plug in here; an item without a factory opens nothing.
@@ -96,7 +102,7 @@ class MainWindow : public QWidget {
   void placeWindow();
   void connectServerLink();
   void offerUpdate();
-  void startUpdate();
+  void startUpdate(const QString& publicKeyHex);
   void acceptLogin(const QString& memberLevel);
   void restoreFromTray();
   template <typename Widget>
@@ -105,7 +111,7 @@ class MainWindow : public QWidget {
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
   const std::shared_ptr<UrlOpener> urlOpener_;
-  const UpdateWorkerFactory makeUpdateWorker_;
+  const UpdateSetup updateSetup_;
   NavStrip strip_;
   MessageLink* serverLink_ = nullptr;
   QTimer* keepAliveTimer_ = nullptr;

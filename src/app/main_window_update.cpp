@@ -31,14 +31,15 @@ std::unique_ptr<UpdateWorker> MakeProgramUpdateWorker(const UpdatePlan& plan,
 
 }  // namespace
 
-void MainWindow::startUpdate() {
+void MainWindow::startUpdate(const QString& publicKeyHex) {
   UpdatePlan plan;
   plan.programUrl = manifest_.programUrl;
   plan.programFolder = ProgramFolder();
   plan.programFileName = ProgramFileName();
-  plan.publicKeyHex = settings_.text(setting::UpdatePublicKey);
-  std::unique_ptr<UpdateWorker> worker =
-      makeUpdateWorker_ ? makeUpdateWorker_(plan) : MakeProgramUpdateWorker(plan, *boxes_);
+  plan.publicKeyHex = publicKeyHex;
+  std::unique_ptr<UpdateWorker> worker = updateSetup_.makeWorker
+                                             ? updateSetup_.makeWorker(plan)
+                                             : MakeProgramUpdateWorker(plan, *boxes_);
   if (!worker) return;
 
   // The worker emits on its own thread; each change runs here, on the window's thread, and what

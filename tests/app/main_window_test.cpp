@@ -64,19 +64,19 @@ class MainWindowTest : public ::testing::Test {
     });
     http_.start();
     settings_->setText(setting::WebHost, QStringLiteral("http://127.0.0.1:%1").arg(http_.port()));
+    settings_->setText(setting::UpdatePublicKey, ToHex(MakeSigningKeyPair().publicKey));
   }
 
-  // By default an accepted update is only recorded, not run.
-  void Start(MessageAnswer answer = MessageAnswer::No,
-             MainWindow::UpdateWorkerFactory makeWorker = {}) {
+  // By default no key is built in, and an accepted update is only recorded, not run.
+  void Start(MessageAnswer answer = MessageAnswer::No, UpdateSetup update = {QString(), {}}) {
     boxes_ = std::make_shared<RecordingPresenter>(answer);
-    if (!makeWorker) {
-      makeWorker = [this](const UpdatePlan& plan) -> std::unique_ptr<UpdateWorker> {
+    if (!update.makeWorker) {
+      update.makeWorker = [this](const UpdatePlan& plan) -> std::unique_ptr<UpdateWorker> {
         startedPlans_.push_back(plan);
         return nullptr;
       };
     }
-    window_ = std::make_unique<MainWindow>(*settings_, boxes_, urls_, std::move(makeWorker));
+    window_ = std::make_unique<MainWindow>(*settings_, boxes_, urls_, std::move(update));
   }
 
   template <typename Widget = QWidget>
@@ -275,6 +275,38 @@ TEST_F(MainWindowTest, ManifestDecidesTheUpdateQuestion) {
   }
 }
 
+TEST_F(MainWindowTest, TheUpdateIsOfferedOnlyWithAKeyToCheckItWith) {
+  manifest_ =
+      EncodeGbk(QString::number(kBuildNumber + 1) + "#分割#d#分割#v#分割#http://h/Tarvelo.exe")
+          .bytes;
+  const QString configured = ToHex(MakeSigningKeyPair().publicKey);
+  const QString builtIn = ToHex(MakeSigningKeyPair().publicKey);
+  struct Case {
+    const char* name;
+    QString setting;
+    QString builtIn;
+    QString used;  // empty: the question is not asked
+  };
+  const Case cases[] = {
+      {"no key at all", "", "", ""},
+      {"the built-in key", "", builtIn, builtIn},
+      {"the setting overrides the built-in key", configured, builtIn, configured},
+      {"a setting that is no key", "0123abc", builtIn, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings_->setText(setting::UpdatePublicKey, c.setting);
+    startedPlans_.clear();
+    window_.reset();
+    Start(MessageAnswer::Yes, {c.builtIn, {}});
+    EXPECT_EQ(boxes_->shown().size(), c.used.isEmpty() ? 0 : 1);
+    ASSERT_EQ(startedPlans_.size(), c.used.isEmpty() ? 0u : 1u);
+    if (!c.used.isEmpty()) {
+      EXPECT_EQ(startedPlans_[0].publicKeyHex, c.used);
+    }
+  }
+}
+
 // The real update worker on its own thread, with a program folder of its own and the swap's start
 // recorded, against builds from the web host.
 class MainWindowUpdateTest : public MainWindowTest {
@@ -331,7 +363,8 @@ class MainWindowUpdateTest : public MainWindowTest {
   }
 
   void StartAndAccept() {
-    Start(MessageAnswer::Yes, [this](const UpdatePlan& plan) { return MakeWorker(plan); });
+    Start(MessageAnswer::Yes,
+          {QString(), [this](const UpdatePlan& plan) { return MakeWorker(plan); }});
     window_->show();
   }
 
