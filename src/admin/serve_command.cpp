@@ -57,7 +57,10 @@ int RunServeCommand(const QStringList& arguments) {
       {"public-url", "the web host as clients reach it (default http://ADDR:PORT)", "URL"},
       {"offer-update", "offer this program build, signed with tarvelo-admin sign", "FILE"},
       {"offer-build", "build number of the offered program (default: one above the client's)", "N"},
-      {"client-config", "write a client settings file that points at this server", "FILE"},
+      {"client-config",
+       "write a client settings file that points at this server (owner-only: it holds the "
+       "shared secrets)",
+       "FILE"},
       {"config", "settings file with the cipher key and the database password", "FILE"},
       {"hash-limits", "password hashing: interactive (default) or min (tests only)", "LIMITS"},
   });
