@@ -11,8 +11,13 @@
 namespace tarvelo::admin::server {
 namespace {
 
-const ClientConnection kConnection{
-    "127.0.0.1", 19751, 19731, "http://127.0.0.1:8081", "SECRET-CIPHER", "secret password"};
+const ClientConnection kConnection{.serverHost = "127.0.0.1",
+                                   .serverLinkPort = 19751,
+                                   .chatLinkPort = 19731,
+                                   .webHost = "http://127.0.0.1:8081",
+                                   .cipherKey = "SECRET-CIPHER",
+                                   .priceDbPassword = "secret password",
+                                   .updatePublicKey = QString(64, 'a')};
 
 mode_t ModeOf(const QString& path) {
   struct stat info {};
@@ -70,6 +75,7 @@ TEST_F(ClientConfigTest, TheSecretsGoToAFileOfTheOwnersOnly) {
     EXPECT_EQ(settings.value("server/WebHost").toString(), "http://127.0.0.1:8081");
     EXPECT_EQ(settings.value("security/CipherKey").toString(), "SECRET-CIPHER");
     EXPECT_EQ(settings.value("security/PriceDbPassword").toString(), "secret password");
+    EXPECT_EQ(settings.value("security/UpdatePublicKey").toString(), QString(64, 'a'));
     if (c.existing) {
       EXPECT_EQ(settings.value("contact/Telephone").toString(), "123") << "other settings stay";
     }

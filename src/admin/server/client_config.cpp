@@ -26,6 +26,7 @@ bool WriteClientConfig(const QString& path, const ClientConnection& connection, 
     settings.setText(setting::WebHost, connection.webHost);
     settings.setText(setting::CipherKey, QString::fromLatin1(connection.cipherKey));
     settings.setText(setting::PriceDbPassword, connection.priceDbPassword);
+    settings.setText(setting::UpdatePublicKey, connection.updatePublicKey);
     if (!settings.save()) {
       error = QStringLiteral("%1: cannot be written").arg(path);
       return false;
