@@ -55,9 +55,15 @@ int RunServeCommand(const QStringList& arguments) {
       {"chat-port", "ChatLink port (default 19730; 0 picks a free one)", "N"},
       {"http-port", "web host port (default 8080; 0 picks a free one)", "N"},
       {"public-url", "the web host as clients reach it (default http://ADDR:PORT)", "URL"},
-      {"offer-update", "offer this program build, signed with tarvelo-admin sign", "FILE"},
+      {"offer-update",
+       "offer this program build, signed with tarvelo-admin sign (with --demo, an unsigned one is "
+       "signed with the key in the root)",
+       "FILE"},
       {"offer-build", "build number of the offered program (default: one above the client's)", "N"},
-      {"client-config", "write a client settings file that points at this server", "FILE"},
+      {"client-config",
+       "write a client settings file that points at this server (owner-only: it holds the "
+       "shared secrets)",
+       "FILE"},
       {"config", "settings file with the cipher key and the database password", "FILE"},
       {"hash-limits", "password hashing: interactive (default) or min (tests only)", "LIMITS"},
   });
@@ -79,6 +85,7 @@ int RunServeCommand(const QStringList& arguments) {
                                 : QDir(options.dataDir).filePath(QStringLiteral("catalogue"));
   if (QDir(catalogue).exists()) options.catalogueDir = catalogue;
   options.seedDemoAccount = demo;
+  options.demoUpdateSigning = demo;
   if (parser.isSet("bind")) options.bindAddress = parser.value("bind");
   if (!ReadPort(parser, "server-port", options.serverLinkPort) ||
       !ReadPort(parser, "chat-port", options.chatLinkPort) ||

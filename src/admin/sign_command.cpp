@@ -1,14 +1,10 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QCommandLineParser>
-#include <QFile>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "admin/admin_command.h"
+#include "admin/owner_only_file.h"
+#include "admin/secret_key_file.h"
 #include "app/update_signature.h"
 #include "base/settings.h"
 
@@ -59,17 +55,10 @@ int RunKeygenCommand(const QStringList& arguments) {
                         QStringLiteral("the file to create (never overwritten)"))) {
     return 2;
   }
-  const QByteArray path = QFile::encodeName(parser.positionalArguments().first());
-  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0)
-    return Fail("keygen", QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(path),
-                                                       QString::fromLocal8Bit(strerror(errno))));
   const KeyPair keys = MakeSigningKeyPair();
-  const bool written =
-      ::write(fd, keys.secretKey.constData(), keys.secretKey.size()) == keys.secretKey.size();
-  if (::close(fd) != 0 || !written) {
-    ::unlink(path.constData());
-    return Fail("keygen", QStringLiteral("cannot write the secret key"));
+  QString error;
+  if (!CreateOwnerOnlyFile(parser.positionalArguments().first(), keys.secretKey, error)) {
+    return Fail("keygen", error);
   }
   std::printf("%s\n", qPrintable(ToHex(keys.publicKey)));
   return 0;
@@ -87,16 +76,12 @@ int RunSignCommand(const QStringList& arguments) {
   }
   if (!parser.isSet(QStringLiteral("key")))
     return Fail("sign", QStringLiteral("--key FILE is required"));
-  QFile keyFile(parser.value(QStringLiteral("key")));
-  if (!keyFile.open(QIODevice::ReadOnly)) {
-    return Fail("sign", QStringLiteral("%1: %2").arg(keyFile.fileName(), keyFile.errorString()));
-  }
-  const QByteArray secretKey = keyFile.read(kSecretKeySize + 1);
-  if (secretKey.size() != kSecretKeySize) {
-    return Fail("sign", QStringLiteral("%1 is not a secret key file").arg(keyFile.fileName()));
-  }
+  QString error;
+  const std::optional<QByteArray> secretKey =
+      ReadSecretKeyFile(parser.value(QStringLiteral("key")), error);
+  if (!secretKey) return Fail("sign", error);
   const QString program = parser.positionalArguments().first();
-  const QString error = AppendProgramSignature(program, secretKey);
+  error = AppendProgramSignature(program, *secretKey);
   if (!error.isEmpty()) return Fail("sign", QStringLiteral("%1: %2").arg(program, error));
   return 0;
 }

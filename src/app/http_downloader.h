@@ -36,8 +36,6 @@ class HttpDownloader {
 
   // Request header lines ("Name: value\r\n") added to every request.
   QString extraHeaders;
-  // Kept for the callers that set it; a download waits as long as the connection makes progress.
-  int requestTimeoutMs = 0;
   // Cookies sent with matching requests; nothing is ever stored into it from responses.
   QNetworkCookieJar cookieJar;
 

@@ -8,7 +8,6 @@
 #include "net/client_routes.h"
 #include "platform/host_lookup.h"
 #include "platform/message_box.h"
-#include "platform/program_location.h"
 #include "platform/tray_icon.h"
 #include "platform/url_opener.h"
 #include "skin/embedded_images.h"
@@ -43,12 +42,12 @@ QByteArray TabIcon(int index) {
 }  // namespace
 
 MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
-                       std::shared_ptr<UrlOpener> urlOpener, UpdateStarter startUpdate)
+                       std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
       settings_(settings),
       boxes_(std::move(boxes)),
       urlOpener_(std::move(urlOpener)),
-      startUpdate_(std::move(startUpdate)) {
+      updateSetup_(std::move(update)) {
   setWindowTitle(QString::fromUtf8(kMainWindowTitle));
   resize(kMainWindowWidth, kMainWindowHeight);
   buildControls();
@@ -61,9 +60,12 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
   offerUpdate();
 }
 
-// The strip's canvas and the skin record leave with the window's children; the update worker,
-// if any, only reaches the window through queued calls that Qt drops from now on.
-MainWindow::~MainWindow() = default;
+// A running update is cancelled and its thread joined first, while everything it uses still
+// exists; what it had queued for the window is dropped with the window. The strip's canvas and the
+// skin record leave with the window's children.
+MainWindow::~MainWindow() {
+  update_.reset();
+}
 
 void MainWindow::buildControls() {
   CreateMainWindowControls(this);
@@ -129,22 +131,13 @@ void MainWindow::connectServerLink() {
 void MainWindow::offerUpdate() {
   manifest_ = ReadUpdateManifest(settings_.text(setting::WebHost));
   if (!OffersNewerBuild(manifest_, kBuildNumber)) return;
+  // Without a key no build can pass the check, so none could be installed: not worth a question.
+  const QString publicKey = ChooseUpdatePublicKey(settings_.text(setting::UpdatePublicKey),
+                                                  updateSetup_.builtInPublicKey);
+  if (publicKey.isEmpty()) return;
   const MessageAnswer answer = boxes_->show(ProgramBox(
       QString::fromUtf8(kNewBuildQuestion), MessageIcon::Question, MessageButtons::YesNo));
-  if (answer == MessageAnswer::Yes) startUpdate();
-}
-
-void MainWindow::startUpdate() {
-  UpdatePlan plan;
-  plan.programUrl = manifest_.programUrl;
-  plan.programFolder = ProgramFolder();
-  plan.programFileName = ProgramFileName();
-  plan.publicKeyHex = settings_.text(setting::UpdatePublicKey);
-  if (startUpdate_) {
-    startUpdate_(*this, plan);
-  } else {
-    StartUpdateOnWorkerThread(*this, plan, boxes_);
-  }
+  if (answer == MessageAnswer::Yes) startUpdate(publicKey);
 }
 
 void MainWindow::registerNavigationWindow(NavigationWindow item, NavigationWindowFactory factory) {

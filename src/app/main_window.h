@@ -3,6 +3,8 @@
 #include "app/message_link.h"
 #include "app/navigation.h"
 #include "app/update_manifest.h"
+#include "app/update_public_key.h"
+#include "app/update_thread.h"
 #include "app/update_worker.h"
 #include "skin/strip/nav_strip.h"
 
@@ -35,6 +37,15 @@ struct LoginState {
 // Creates the window that a navigation item opens; MainWindow owns and shows it.
 using NavigationWindowFactory = std::function<QWidget*(MainWindow& owner)>;
 
+// How the main window offers and runs an update; tests replace the parts.
+struct UpdateSetup {
+  // The retailer's key; the security/UpdatePublicKey setting overrides it.
+  QString builtInPublicKey = BuiltInUpdatePublicKey();
+  // Makes the worker of an accepted update, or nothing to run none. Empty: the real download
+  // next to the running program and the real swap.
+  std::function<std::unique_ptr<UpdateWorker>(const UpdatePlan& plan)> makeWorker;
+};
+
 // The program's start window and hub: the navigation strip, the account area, the status line,
 // the download progress bar and ServerLink. Its constructor runs the whole start-up before the
 // window is first shown; closing it ends the program.
@@ -42,11 +53,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Starts the update worker for a plan; by default on a detached worker thread.
-  using UpdateStarter = std::function<void(MainWindow& window, const UpdatePlan& plan)>;
-
   MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
-             std::shared_ptr<UrlOpener> urlOpener, UpdateStarter startUpdate = {});
+             std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update = {});
   ~MainWindow() override;
 
   // Later windows plug in here; an item without a factory opens nothing.
@@ -94,7 +102,7 @@ class MainWindow : public QWidget {
   void placeWindow();
   void connectServerLink();
   void offerUpdate();
-  void startUpdate();
+  void startUpdate(const QString& publicKeyHex);
   void acceptLogin(const QString& memberLevel);
   void restoreFromTray();
   template <typename Widget>
@@ -103,7 +111,7 @@ class MainWindow : public QWidget {
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
   const std::shared_ptr<UrlOpener> urlOpener_;
-  const UpdateStarter startUpdate_;
+  const UpdateSetup updateSetup_;
   NavStrip strip_;
   MessageLink* serverLink_ = nullptr;
   QTimer* keepAliveTimer_ = nullptr;
@@ -115,11 +123,7 @@ class MainWindow : public QWidget {
   QStringList priceMarkups_;
   std::map<NavigationWindow, NavigationWindowFactory> factories_;
   std::map<NavigationWindow, QPointer<QWidget>> openWindows_;
+  std::unique_ptr<UpdateThread> update_;  // the accepted update, while the window exists
 };
-
-// Runs the update worker on a detached thread; every change it makes to the window is queued to
-// the window's thread and dropped once the window is gone.
-void StartUpdateOnWorkerThread(MainWindow& window, const UpdatePlan& plan,
-                               std::shared_ptr<MessagePresenter> boxes);
 
 }  // namespace tarvelo

@@ -1,37 +1,15 @@
 #include "app/main_window.h"
 
-#include "app/queued_update_window.h"
 #include "app/swap_script_runner.h"
 #include "base/settings.h"
-#include "platform/message_box.h"
 #include "platform/program_location.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
-
-#include <thread>
 
 namespace tarvelo {
 
 namespace {
-
-// The update's view of the main window; only ever called on the window's thread (through
-// QueuedUpdateWindow), and only while the window exists.
-class MainWindowUpdateSide : public UpdateWindow {
- public:
-  explicit MainWindowUpdateSide(MainWindow& window) : window_(window) {}
-
-  void disableAccountLabels() override { window_.setAccountLabelsEnabled(false); }
-  void showProgressBar() override { window_.showProgressBar(); }
-  void setProgressPosition(int position) override { window_.setProgressPosition(position); }
-  void switchOffControlButtons() override { window_.switchOffControlButtons(); }
-  void setStatusText(const QString& text) override { window_.setStatusText(text); }
-  void close() override { window_.close(); }
-
- private:
-  MainWindow& window_;
-};
 
 // The new build starts with the settings file this run was given, so that it talks to the same
 // servers; the swap runs in the program folder, hence an absolute path.
@@ -41,23 +19,46 @@ QStringList RestartArguments() {
   return {QStringLiteral("--config"), QFileInfo(settingsFile).absoluteFilePath()};
 }
 
-}  // namespace
-
-void StartUpdateOnWorkerThread(MainWindow& window, const UpdatePlan& plan,
-                               std::shared_ptr<MessagePresenter> boxes) {
-  // The worker may outlive the window (the user closes it mid-download): it owns everything it
-  // uses, and its queued changes are dropped once the window is gone.
-  auto side = std::make_shared<MainWindowUpdateSide>(window);
-  auto queued = std::make_shared<QueuedUpdateWindow>(&window, *side);
+std::unique_ptr<UpdateWorker> MakeProgramUpdateWorker(const UpdatePlan& plan,
+                                                      MessagePresenter& boxes) {
   const QString programFile = ProgramFilePath();
   const QStringList restartArguments = RestartArguments();
-  std::thread([plan, side, queued, boxes, programFile, restartArguments] {
-    UpdateWorker worker(plan, *queued, *boxes,
-                        [programFile, restartArguments](const QString& folder) {
-                          return StartSwapScript(programFile, folder, restartArguments);
-                        });
-    worker.run();
-  }).detach();
+  return std::make_unique<UpdateWorker>(
+      plan, boxes, [programFile, restartArguments](const QString& folder) {
+        return StartSwapScript(programFile, folder, restartArguments);
+      });
+}
+
+}  // namespace
+
+void MainWindow::startUpdate(const QString& publicKeyHex) {
+  UpdatePlan plan;
+  plan.programUrl = manifest_.programUrl;
+  plan.programFolder = ProgramFolder();
+  plan.programFileName = ProgramFileName();
+  plan.publicKeyHex = publicKeyHex;
+  std::unique_ptr<UpdateWorker> worker = updateSetup_.makeWorker
+                                             ? updateSetup_.makeWorker(plan)
+                                             : MakeProgramUpdateWorker(plan, *boxes_);
+  if (!worker) return;
+
+  // The worker emits on its own thread; each change runs here, on the window's thread, and what
+  // is still queued when the window goes is dropped with it.
+  const UpdateWorker* from = worker.get();
+  connect(
+      from, &UpdateWorker::disableAccountLabels, this, [this] { setAccountLabelsEnabled(false); },
+      Qt::QueuedConnection);
+  connect(
+      from, &UpdateWorker::showProgressBar, this, [this] { showProgressBar(); },
+      Qt::QueuedConnection);
+  connect(from, &UpdateWorker::setProgressPosition, this, &MainWindow::setProgressPosition,
+          Qt::QueuedConnection);
+  connect(from, &UpdateWorker::switchOffControlButtons, this, &MainWindow::switchOffControlButtons,
+          Qt::QueuedConnection);
+  connect(from, &UpdateWorker::setStatusText, this, &MainWindow::setStatusText,
+          Qt::QueuedConnection);
+  connect(from, &UpdateWorker::closeWindow, this, &QWidget::close, Qt::QueuedConnection);
+  update_ = std::make_unique<UpdateThread>(std::move(worker));
 }
 
 }  // namespace tarvelo

@@ -92,6 +92,15 @@ KeyPair MakeSigningKeyPair() {
   return pair;
 }
 
+QByteArray PublicKeyOf(QByteArrayView secretKey) {
+  InitSodium();
+  if (secretKey.size() != kSecretKeySize) return {};
+  QByteArray publicKey(kPublicKeySize, '\0');
+  crypto_sign_ed25519_sk_to_pk(reinterpret_cast<unsigned char*>(publicKey.data()),
+                               reinterpret_cast<const unsigned char*>(secretKey.data()));
+  return publicKey;
+}
+
 QString AppendProgramSignature(const QString& path, QByteArrayView secretKey) {
   InitSodium();
   if (secretKey.size() != kSecretKeySize) {

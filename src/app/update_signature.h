@@ -40,6 +40,8 @@ struct KeyPair {
   QByteArray secretKey;  // kSecretKeySize bytes
 };
 KeyPair MakeSigningKeyPair();
+// The public half of a secret key (which holds it); empty for anything that is no secret key.
+QByteArray PublicKeyOf(QByteArrayView secretKey);
 
 // Appends the trailer to the file; empty on success, else the reason. An already signed file is
 // refused, so that a build is never signed twice by accident.

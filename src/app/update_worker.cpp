@@ -11,43 +11,51 @@
 
 namespace tarvelo {
 
-UpdateWorker::UpdateWorker(UpdatePlan plan, UpdateWindow& window, MessagePresenter& boxes,
-                           SwapStarter start)
-    : plan_(std::move(plan)), window_(window), boxes_(boxes), start_(std::move(start)) {}
+UpdateWorker::UpdateWorker(UpdatePlan plan, MessagePresenter& boxes, SwapStarter start)
+    : plan_(std::move(plan)), boxes_(boxes), start_(std::move(start)) {}
 
-UpdateWorker::Outcome UpdateWorker::run() {
+void UpdateWorker::run() {
+  emit finished(update());
+}
+
+UpdateWorker::Outcome UpdateWorker::update() {
   HttpDownloader downloader(boxes_);
-  downloader.requestTimeoutMs = 15000;
-  window_.disableAccountLabels();
-  window_.showProgressBar();
+  emit disableAccountLabels();
+  emit showProgressBar();
 
   const QDir folder(plan_.programFolder);
   const QString target = folder.filePath(QString::fromLatin1(kUpdateDownloadName));
+  const auto discard = [&target](Outcome outcome) {
+    QFile::remove(target);
+    return outcome;
+  };
   QFile::remove(target);
   const bool downloaded = downloader.DownloadToFile(
-      plan_.programUrl, target, [this](qint64 total, qint64, qint64, qint64 receivedThisCall) {
+      plan_.programUrl, target,
+      [this](qint64 total, qint64, qint64, qint64 receivedThisCall) {
         if (const auto position = ProgressBarPosition(total, receivedThisCall)) {
-          window_.setProgressPosition(*position);
+          emit setProgressPosition(*position);
         }
-      });
-  window_.switchOffControlButtons();
+      },
+      {}, &cancel_);
+  // A cancelled download reports success; what it left is only the start of the build.
+  if (cancelled()) return discard(Outcome::Cancelled);
+  emit switchOffControlButtons();
 
-  if (!downloaded || !QFile::exists(target)) {
-    QFile::remove(target);
-    return Outcome::DownloadFailed;
-  }
+  if (!downloaded || !QFile::exists(target)) return discard(Outcome::DownloadFailed);
   if (VerifyProgramSignature(target, QStringView(plan_.publicKeyHex)) !=
       SignatureCheck::Authentic) {
-    QFile::remove(target);
-    return Outcome::NotAuthentic;
+    return discard(Outcome::NotAuthentic);
   }
+  // Cancelled while checking: the program is ending without a swap.
+  if (cancelled()) return discard(Outcome::Cancelled);
   makeExecutableLikeRunningProgram(target);
 
-  window_.setStatusText(QString::fromUtf8(kSwappingStatusText));
+  emit setStatusText(QString::fromUtf8(kSwappingStatusText));
   // Whether or not the script could be written and started, the program closes: the old build
   // stays in place unless the script ran.
   if (writeSwapScript()) start_(plan_.programFolder);
-  window_.close();
+  emit closeWindow();
   return Outcome::Swapping;
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/update_signature.h"
 #include "base/gbk.h"
 #include "catalogue/price_db_connection.h"
 #include "catalogue/price_db_record_set.h"
@@ -364,18 +365,26 @@ TEST(ServerLifecycleTest, AccountsOutliveARestartAndShutdownIsClean) {
   EXPECT_TRUE(LogIn(again.serverLinkPort(), "留下来", "pw"));
 }
 
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 TEST(ServerLifecycleTest, ClientConfigAndOfferedUpdate) {
   EnsureApplication();
   QTemporaryDir folder;
   const QString program = folder.filePath("Tarvelo.exe");
-  QFile file(program);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("MZ new build");
-  file.close();
+  ASSERT_TRUE(WriteFile(program, "MZ new build"));
   const QString config = folder.filePath("client.ini");
+  const QString root = folder.filePath("root");
 
   ServerProcess server(
-      {"--offer-update", program, "--offer-build", "1305301600", "--client-config", config});
+      {"--offer-update", program, "--offer-build", "1305301600", "--client-config", config}, root);
   ASSERT_TRUE(server.started()) << server.startError().toStdString();
 
   QSettings settings(config, QSettings::IniFormat);
@@ -384,10 +393,31 @@ TEST(ServerLifecycleTest, ClientConfigAndOfferedUpdate) {
   EXPECT_EQ(settings.value("server/ChatLinkPort").toUInt(), server.chatLinkPort());
   EXPECT_EQ(settings.value("server/WebHost").toString(), server.webUrl());
   EXPECT_EQ(settings.value("security/CipherKey").toString(), kCipherKey);
+  const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther;
+  EXPECT_EQ(QFile::permissions(config) & others, 0) << "it holds the shared secrets";
 
   const HttpAnswer manifest = HttpGet(server.webUrl(), "/vemtusj.txt");
   EXPECT_TRUE(manifest.body.startsWith("1305301600#")) << manifest.body.toStdString();
-  EXPECT_EQ(HttpGet(server.webUrl(), "/download/Tarvelo.exe").body, "MZ new build");
+
+  // The unsigned build is served signed with the root's key, which the client settings trust.
+  const QString publicKey = settings.value("security/UpdatePublicKey").toString();
+  ASSERT_TRUE(PublicKeyFromHex(publicKey)) << publicKey.toStdString();
+  const QString served = folder.filePath("served");
+  ASSERT_TRUE(WriteFile(served, HttpGet(server.webUrl(), "/download/Tarvelo.exe").body));
+  EXPECT_EQ(VerifyProgramSignature(served, QStringView(publicKey)), SignatureCheck::Authentic);
+  EXPECT_TRUE(Contents(served).startsWith("MZ new build"));
+  EXPECT_EQ(Contents(program), "MZ new build") << "the operator's file stays as it is";
+  EXPECT_EQ(QFile::permissions(root + "/update.key") & others, 0);
+  EXPECT_EQ(server.stop(), 0);
+
+  // A build signed already, with another key, is served as it is; the root keeps its key.
+  ASSERT_EQ(AppendProgramSignature(program, MakeSigningKeyPair().secretKey), QString());
+  ServerProcess again({"--offer-update", program, "--client-config", config}, root);
+  ASSERT_TRUE(again.started()) << again.startError().toStdString();
+  EXPECT_EQ(HttpGet(again.webUrl(), "/download/Tarvelo.exe").body, Contents(program));
+  settings.sync();
+  EXPECT_EQ(settings.value("security/UpdatePublicKey").toString(), publicKey);
 }
 
 TEST(ServerLifecycleTest, RefusesASecondServerOnTheSameRootAndABadBind) {

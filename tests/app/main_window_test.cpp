@@ -15,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
+#include <thread>
+
+#include "../platform/pump_events.h"
+#include "app/swap_script.h"
+#include "app/update_signature.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "base/version.h"
@@ -58,13 +64,19 @@ class MainWindowTest : public ::testing::Test {
     });
     http_.start();
     settings_->setText(setting::WebHost, QStringLiteral("http://127.0.0.1:%1").arg(http_.port()));
+    settings_->setText(setting::UpdatePublicKey, ToHex(MakeSigningKeyPair().publicKey));
   }
 
-  void Start(MessageAnswer answer = MessageAnswer::No) {
+  // By default no key is built in, and an accepted update is only recorded, not run.
+  void Start(MessageAnswer answer = MessageAnswer::No, UpdateSetup update = {QString(), {}}) {
     boxes_ = std::make_shared<RecordingPresenter>(answer);
-    window_ = std::make_unique<MainWindow>(
-        *settings_, boxes_, urls_,
-        [this](MainWindow&, const UpdatePlan& plan) { startedPlans_.push_back(plan); });
+    if (!update.makeWorker) {
+      update.makeWorker = [this](const UpdatePlan& plan) -> std::unique_ptr<UpdateWorker> {
+        startedPlans_.push_back(plan);
+        return nullptr;
+      };
+    }
+    window_ = std::make_unique<MainWindow>(*settings_, boxes_, urls_, std::move(update));
   }
 
   template <typename Widget = QWidget>
@@ -261,6 +273,141 @@ TEST_F(MainWindowTest, ManifestDecidesTheUpdateQuestion) {
       EXPECT_EQ(startedPlans_[0].programUrl, QStringLiteral("http://h/Tarvelo.exe"));
     }
   }
+}
+
+TEST_F(MainWindowTest, TheUpdateIsOfferedOnlyWithAKeyToCheckItWith) {
+  manifest_ =
+      EncodeGbk(QString::number(kBuildNumber + 1) + "#分割#d#分割#v#分割#http://h/Tarvelo.exe")
+          .bytes;
+  const QString configured = ToHex(MakeSigningKeyPair().publicKey);
+  const QString builtIn = ToHex(MakeSigningKeyPair().publicKey);
+  struct Case {
+    const char* name;
+    QString setting;
+    QString builtIn;
+    QString used;  // empty: the question is not asked
+  };
+  const Case cases[] = {
+      {"no key at all", "", "", ""},
+      {"the built-in key", "", builtIn, builtIn},
+      {"the setting overrides the built-in key", configured, builtIn, configured},
+      {"a setting that is no key", "0123abc", builtIn, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings_->setText(setting::UpdatePublicKey, c.setting);
+    startedPlans_.clear();
+    window_.reset();
+    Start(MessageAnswer::Yes, {c.builtIn, {}});
+    EXPECT_EQ(boxes_->shown().size(), c.used.isEmpty() ? 0 : 1);
+    ASSERT_EQ(startedPlans_.size(), c.used.isEmpty() ? 0u : 1u);
+    if (!c.used.isEmpty()) {
+      EXPECT_EQ(startedPlans_[0].publicKeyHex, c.used);
+    }
+  }
+}
+
+// The real update worker on its own thread, with a program folder of its own and the swap's start
+// recorded, against builds from the web host.
+class MainWindowUpdateTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    // Large enough that the slow copy takes seconds to arrive, which an update that is not
+    // cancelled would then swap in.
+    const QString build = programFolder_.filePath("signed build");
+    QFile file(build);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2 << 20, 'n'));
+    file.close();
+    ASSERT_EQ(AppendProgramSignature(build, keys_.secretKey), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto signedBuild = std::make_shared<const std::string>(file.readAll().toStdString());
+    file.remove();
+
+    http_.get("/Tarvelo.exe", [signedBuild](const httplib::Request&, httplib::Response& response) {
+      response.set_content(*signedBuild, "application/octet-stream");
+    });
+    // A slow connection: the build arrives a kilobyte at a time; sending stops when the client
+    // goes.
+    http_.get(
+        "/slow/Tarvelo.exe", [signedBuild](const httplib::Request&, httplib::Response& response) {
+          response.set_content_provider(
+              signedBuild->size(), "application/octet-stream",
+              [signedBuild](size_t offset, size_t length, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return sink.write(signedBuild->data() + offset, std::min<size_t>(length, 1024));
+              });
+        });
+    MainWindowTest::SetUp();
+    settings_->setText(setting::UpdatePublicKey, ToHex(keys_.publicKey));
+  }
+  // Before the members below go: the window ends the update, which still reports to them.
+  void TearDown() override { window_.reset(); }
+
+  void Offer(const char* path) {
+    manifest_ =
+        EncodeGbk(QString::number(kBuildNumber + 1) + "#分割#d#分割#v#分割#" + http_.url(path))
+            .bytes;
+  }
+
+  std::unique_ptr<UpdateWorker> MakeWorker(UpdatePlan plan) {
+    plan.programFolder = programFolder_.path();
+    auto worker = std::make_unique<UpdateWorker>(plan, *boxes_, [this](const QString&) {
+      swapStartedOnUiThread_ = QThread::currentThread() == QCoreApplication::instance()->thread();
+      swapStarts_++;
+      return true;
+    });
+    // Connected without a receiver: runs where the worker is deleted.
+    QObject::connect(worker.get(), &QObject::destroyed, [this] { workerDeleted_ = true; });
+    return worker;
+  }
+
+  void StartAndAccept() {
+    Start(MessageAnswer::Yes,
+          {QString(), [this](const UpdatePlan& plan) { return MakeWorker(plan); }});
+    window_->show();
+  }
+
+  bool ProgramFolderHas(const char* name) const { return programFolder_.exists(name); }
+
+  QTemporaryDir programFolderDir_;
+  const QDir programFolder_{programFolderDir_.path()};
+  const KeyPair keys_ = MakeSigningKeyPair();
+  std::atomic<int> swapStarts_ = 0;
+  std::atomic<bool> swapStartedOnUiThread_ = false;
+  std::atomic<bool> workerDeleted_ = false;
+};
+
+TEST_F(MainWindowUpdateTest, AnAcceptedUpdateRunsOffTheUiThreadThenClosesTheWindow) {
+  Offer("/Tarvelo.exe");
+  StartAndAccept();
+  ASSERT_TRUE(PumpEventsUntil([this] { return !window_->isVisible(); }, 30000))
+      << "the window closes for the swap";
+  EXPECT_EQ(swapStarts_.load(), 1);
+  EXPECT_FALSE(swapStartedOnUiThread_);
+  EXPECT_TRUE(ProgramFolderHas(kUpdateDownloadName));
+  EXPECT_TRUE(ProgramFolderHas(kSwapScriptName));
+  EXPECT_FALSE(Control("透明标签6")->isEnabled());
+  EXPECT_FALSE(Control("透明标签7")->isEnabled());
+  EXPECT_TRUE(Control("进度条1")->isVisibleTo(window_.get()));
+  EXPECT_EQ(Control<QProgressBar>("进度条1")->value(), 10000);
+  EXPECT_TRUE(SkinRecord(WindowIndexOf(window_.get()))->captionButtons.isEmpty());
+  EXPECT_EQ(Control<QLabel>("透明标签1")->text(), QString::fromUtf8(kSwappingStatusText));
+  EXPECT_EQ(boxes_->shown().size(), 1) << "only the question";
+}
+
+TEST_F(MainWindowUpdateTest, ClosingTheWindowDuringADownloadCancelsItAndSwapsNothing) {
+  Offer("/slow/Tarvelo.exe");
+  StartAndAccept();
+  ASSERT_TRUE(
+      PumpEventsUntil([this] { return Control<QProgressBar>("进度条1")->value() > 0; }, 30000))
+      << "the download is under way";
+  window_->close();
+  window_.reset();
+  EXPECT_TRUE(workerDeleted_) << "the update ended with its window";
+  EXPECT_EQ(swapStarts_.load(), 0);
+  EXPECT_FALSE(ProgramFolderHas(kUpdateDownloadName)) << "the partial download is deleted";
+  EXPECT_FALSE(ProgramFolderHas(kSwapScriptName));
 }
 
 TEST_F(MainWindowTest, UnreachableWebHostOffersNothing) {

@@ -7,6 +7,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "app/swap_script.h"
 #include "app/update_signature.h"
 #include "loopback_http_server.h"
@@ -15,15 +17,22 @@
 namespace tarvelo {
 namespace {
 
-// Records what the worker does to the main window, in order.
-class RecordingWindow : public UpdateWindow {
- public:
-  void disableAccountLabels() override { calls.append("disableAccountLabels"); }
-  void showProgressBar() override { calls.append("showProgressBar"); }
-  void setProgressPosition(int position) override { positions.append(position); }
-  void switchOffControlButtons() override { calls.append("switchOffControlButtons"); }
-  void setStatusText(const QString& text) override { calls.append("status:" + text); }
-  void close() override { calls.append("close"); }
+// Records what the worker asks of the main window, in order.
+struct RecordingWindow {
+  explicit RecordingWindow(UpdateWorker& worker) {
+    const auto record = [this](const QString& call) {
+      return [this, call] { calls.append(call); };
+    };
+    QObject::connect(&worker, &UpdateWorker::disableAccountLabels, record("disableAccountLabels"));
+    QObject::connect(&worker, &UpdateWorker::showProgressBar, record("showProgressBar"));
+    QObject::connect(&worker, &UpdateWorker::setProgressPosition,
+                     [this](int position) { positions.append(position); });
+    QObject::connect(&worker, &UpdateWorker::switchOffControlButtons,
+                     record("switchOffControlButtons"));
+    QObject::connect(&worker, &UpdateWorker::setStatusText,
+                     [this](const QString& text) { calls.append("status:" + text); });
+    QObject::connect(&worker, &UpdateWorker::closeWindow, record("close"));
+  }
 
   QStringList calls;
   QList<int> positions;
@@ -67,13 +76,24 @@ class UpdateWorkerTest : public ::testing::Test {
     });
   }
 
-  UpdateWorker::Outcome update(const QString& url, const QString& publicKeyHex) {
-    UpdateWorker worker({url, folder_.path(), runningName_, publicKeyHex}, window_, boxes_,
+  // Runs a whole update on this thread; `prepare` may connect more to the worker first.
+  UpdateWorker::Outcome update(const QString& url, const QString& publicKeyHex,
+                               const std::function<void(UpdateWorker&)>& prepare = {}) {
+    UpdateWorker worker({url, folder_.path(), runningName_, publicKeyHex}, boxes_,
                         [this](const QString& folder) {
                           startedIn_.append(folder);
                           return true;
                         });
-    return worker.run();
+    RecordingWindow window(worker);
+    if (prepare) prepare(worker);
+    std::optional<UpdateWorker::Outcome> outcome;
+    QObject::connect(&worker, &UpdateWorker::finished,
+                     [&outcome](UpdateWorker::Outcome o) { outcome = o; });
+    worker.run();
+    calls_ = window.calls;
+    positions_ = window.positions;
+    EXPECT_TRUE(outcome.has_value());
+    return outcome.value_or(UpdateWorker::Outcome::DownloadFailed);
   }
 
   QString download() const { return folder_.filePath(kUpdateDownloadName); }
@@ -86,7 +106,8 @@ class UpdateWorkerTest : public ::testing::Test {
   QByteArray signed_;
   QByteArray tampered_;
   LoopbackHttpServer server_;
-  RecordingWindow window_;
+  QStringList calls_;  // what the last update asked of the window
+  QList<int> positions_;
   RecordingPresenter boxes_;
   QStringList startedIn_;
 };
@@ -94,12 +115,12 @@ class UpdateWorkerTest : public ::testing::Test {
 TEST_F(UpdateWorkerTest, AnAuthenticBuildIsHandedToTheSwapScript) {
   ASSERT_EQ(update(server_.url("/signed"), ToHex(keys_.publicKey)),
             UpdateWorker::Outcome::Swapping);
-  EXPECT_EQ(window_.calls,
+  EXPECT_EQ(calls_,
             QStringList({"disableAccountLabels", "showProgressBar", "switchOffControlButtons",
                          "status:" + QString::fromUtf8(kSwappingStatusText), "close"}));
   const qint64 size = signed_.size();
-  EXPECT_EQ(window_.positions, QList<int>({static_cast<int>(10240 * 10000 / size),
-                                           static_cast<int>(20480 * 10000 / size), 10000}));
+  EXPECT_EQ(positions_, QList<int>({static_cast<int>(10240 * 10000 / size),
+                                    static_cast<int>(20480 * 10000 / size), 10000}));
   EXPECT_EQ(startedIn_, QStringList{folder_.path()});
   EXPECT_EQ(ReadFile(folder_.filePath(kSwapScriptName)), SwapScriptText(runningName_));
   EXPECT_EQ(ReadFile(download()), signed_);
@@ -123,13 +144,12 @@ TEST_F(UpdateWorkerTest, ABuildThatIsNotAuthenticIsDeletedAndNothingIsSwapped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_.calls.clear();
     EXPECT_EQ(update(server_.url(c.path), c.publicKey), UpdateWorker::Outcome::NotAuthentic);
     EXPECT_FALSE(QFile::exists(download()));
     EXPECT_FALSE(folder_.exists(kSwapScriptName));
     EXPECT_TRUE(startedIn_.isEmpty());
     // The downloading look stays until the program is restarted.
-    EXPECT_EQ(window_.calls,
+    EXPECT_EQ(calls_,
               QStringList({"disableAccountLabels", "showProgressBar", "switchOffControlButtons"}));
   }
 }
@@ -146,11 +166,10 @@ TEST_F(UpdateWorkerTest, AFailedDownloadNeverSwapsInAnEarlierDownload) {
 
   for (const QString& url : {unreachable, QString()}) {
     SCOPED_TRACE(url.toStdString());
-    window_.calls.clear();
     EXPECT_EQ(update(url, ToHex(keys_.publicKey)), UpdateWorker::Outcome::DownloadFailed);
     EXPECT_FALSE(QFile::exists(download()));
     EXPECT_TRUE(startedIn_.isEmpty());
-    EXPECT_EQ(window_.calls,
+    EXPECT_EQ(calls_,
               QStringList({"disableAccountLabels", "showProgressBar", "switchOffControlButtons"}));
   }
   EXPECT_TRUE(boxes_.shown().isEmpty()) << "a failed update shows nothing";
@@ -161,8 +180,46 @@ TEST_F(UpdateWorkerTest, TheProgramClosesEvenWhenTheScriptCannotBeWritten) {
   EXPECT_EQ(update(server_.url("/signed"), ToHex(keys_.publicKey)),
             UpdateWorker::Outcome::Swapping);
   EXPECT_TRUE(startedIn_.isEmpty());
-  ASSERT_FALSE(window_.calls.isEmpty());
-  EXPECT_EQ(window_.calls.last(), "close");
+  ASSERT_FALSE(calls_.isEmpty());
+  EXPECT_EQ(calls_.last(), "close");
+}
+
+TEST_F(UpdateWorkerTest, ACancelledUpdateDeletesTheDownloadAndSwapsNothing) {
+  struct Case {
+    const char* name;
+    void (UpdateWorker::*signal)();
+    QStringList calls;
+  };
+  const Case cases[] = {
+      // The build is three pieces long: the download stops after the first.
+      {"during the download", nullptr, {"disableAccountLabels", "showProgressBar"}},
+      {"after the download, before the swap",
+       &UpdateWorker::switchOffControlButtons,
+       {"disableAccountLabels", "showProgressBar", "switchOffControlButtons"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int pieces = 0;
+    const auto cancelAt = [&](UpdateWorker& worker) {
+      if (c.signal) {
+        QObject::connect(&worker, c.signal, [&worker] { worker.cancel(); });
+      } else {
+        QObject::connect(&worker, &UpdateWorker::setProgressPosition, [&worker, &pieces] {
+          ++pieces;
+          worker.cancel();
+        });
+      }
+    };
+    EXPECT_EQ(update(server_.url("/signed"), ToHex(keys_.publicKey), cancelAt),
+              UpdateWorker::Outcome::Cancelled);
+    EXPECT_EQ(calls_, c.calls);
+    if (!c.signal) {
+      EXPECT_EQ(pieces, 1);
+    }
+    EXPECT_FALSE(QFile::exists(download()));
+    EXPECT_FALSE(folder_.exists(kSwapScriptName));
+    EXPECT_TRUE(startedIn_.isEmpty());
+  }
 }
 
 }  // namespace

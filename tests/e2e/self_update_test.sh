@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The whole self-update on a real X display: the reference server offers a signed build, the
-# installed client asks, is answered "Yes", downloads, checks the signature, swaps itself and
+# The whole self-update on a real X display: the demo reference server offers an unsigned build,
+# which it signs with the key in its root and whose public key it writes into the client settings;
+# the installed client asks, is answered "Yes", downloads, checks the signature, swaps itself and
 # starts the new build with the same settings file, which asks again (it reaches the same
 # server). Run under xvfb-run; needs xdotool. Usage: self_update_test.sh TARVELO TARVELO_ADMIN
 set -euo pipefail
@@ -31,17 +32,15 @@ answer_question() {
 
 mkdir -p "$program_folder" "$work/server"
 cp "$client_build" "$program_folder/Tarvelo.exe"
-public_key=$("$admin" keygen "$work/update.key" | tail -1)
 cp "$client_build" "$work/new build"
-"$admin" sign --key "$work/update.key" "$work/new build"
 
 "$admin" serve --demo --root "$work/server" --server-port 0 --chat-port 0 --http-port 0 \
   --client-config "$work/client.ini" --offer-update "$work/new build" >"$work/server.log" 2>&1 &
 server_pid=$!
 server_ready() { grep -q ServerLink "$work/server.log" && [[ -s $work/client.ini ]]; }
 wait_for 60 server_ready || fail "the reference server did not start"
-sed -i "s/^\[security\]$/[security]\nUpdatePublicKey=$public_key/" "$work/client.ini"
-grep -q "^UpdatePublicKey=$public_key" "$work/client.ini" || fail "no [security] group to extend"
+grep -q "^UpdatePublicKey=[0-9a-f]\{64\}$" "$work/client.ini" ||
+  fail "the client settings do not trust the server's signing key"
 
 # A relative settings path: the new build still finds it from the program folder.
 (cd "$work" && QT_QPA_PLATFORM=xcb "$program_folder/Tarvelo.exe" --config client.ini \
@@ -52,9 +51,11 @@ answer_question Return
 
 old_client_gone() { ! kill -0 "$old_client" 2>/dev/null; }
 wait_for 120 old_client_gone || fail "the old client did not close for the swap"
+# The new program file is the offered build with the server's signature after it.
 swapped() {
-  cmp -s "$work/new build" "$program_folder/Tarvelo.exe" &&
-    [[ ! -e $program_folder/updat.bat && ! -e $program_folder/vemtudiy.dat ]]
+  [[ ! -e $program_folder/updat.bat && ! -e $program_folder/vemtudiy.dat ]] &&
+    cmp -s -n "$(stat -c %s "$work/new build")" "$work/new build" "$program_folder/Tarvelo.exe" &&
+    "$admin" verify --config "$work/client.ini" "$program_folder/Tarvelo.exe" >/dev/null 2>&1
 }
 wait_for 30 swapped || fail "the program file was not replaced by the signed build"
 

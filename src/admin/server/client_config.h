@@ -13,6 +13,7 @@ struct ClientConnection {
   QString webHost;  // http://host:port
   QByteArray cipherKey;
   QString priceDbPassword;
+  QString updatePublicKey;  // hex; empty: the key built into the client
 };
 
 // Writes (or updates) the client settings file so that `tarvelo --config FILE` talks to this

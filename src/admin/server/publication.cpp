@@ -22,6 +22,32 @@ bool ReadFile(const QString& path, QByteArray& bytes, QString& error) {
   return true;
 }
 
+// The offered build as served. One without a signature is signed on a copy in the published
+// folder, so that the operator's file stays as it is; a signed one is served unchanged, whoever
+// signed it.
+bool ReadOfferedBuild(const QString& path, const std::optional<KeyPair>& signingKey,
+                      const QDir& published, QByteArray& bytes, QString& error) {
+  if (!ReadFile(path, bytes, error)) return false;
+  if (!signingKey || VerifyProgramSignature(path, QByteArrayView(signingKey->publicKey)) !=
+                         SignatureCheck::Unsigned) {
+    return true;
+  }
+  const QString copy = published.filePath(QStringLiteral("Tarvelo.exe"));
+  QFile file(copy);
+  if (!QDir().mkpath(published.path()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(bytes) != bytes.size() || !file.flush()) {
+    error = QStringLiteral("%1: %2").arg(copy, file.errorString());
+    return false;
+  }
+  file.close();
+  if (const QString failure = AppendProgramSignature(copy, signingKey->secretKey);
+      !failure.isEmpty()) {
+    error = QStringLiteral("%1: %2").arg(copy, failure);
+    return false;
+  }
+  return ReadFile(copy, bytes, error);
+}
+
 bool InPictureFolder(const ServerConfig& config, const QString& path) {
   for (const QString& folder : config.pictureFolders) {
     if (path.startsWith(folder)) return true;
@@ -64,7 +90,7 @@ bool PublishCatalogue(const ServeOptions& options, const ServerConfig& config,
 }  // namespace
 
 bool Publish(const ServeOptions& options, const ServerConfig& config, const QString& baseUrl,
-             WebContent& content, QString& error) {
+             const std::optional<KeyPair>& signingKey, WebContent& content, QString& error) {
   content.setFolder(QDir(options.dataDir).filePath(QStringLiteral("web")));
   QString dbVersion;
   if (!PublishCatalogue(options, config, baseUrl, content, dbVersion, error)) return false;
@@ -76,8 +102,9 @@ bool Publish(const ServeOptions& options, const ServerConfig& config, const QStr
 
   long long latestBuild = kBuildNumber;
   if (!options.offerUpdate.isEmpty()) {
+    const QDir published(QDir(options.root).filePath(QStringLiteral("published")));
     QByteArray program;
-    if (!ReadFile(options.offerUpdate, program, error)) return false;
+    if (!ReadOfferedBuild(options.offerUpdate, signingKey, published, program, error)) return false;
     content.add(QLatin1String(kProgramPath), {program, "application/octet-stream"});
     latestBuild = options.offerBuild > 0 ? options.offerBuild : kBuildNumber + 1;
   }

@@ -1,5 +1,6 @@
 #include "admin/server/reference_server.h"
 
+#include "admin/secret_key_file.h"
 #include "admin/server/client_config.h"
 #include "admin/server/publication.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 const QString kDemoAccount = QStringLiteral("demo");
 const QString kDemoLevel = QStringLiteral("金牌会员");
+// The demo's key pair for signing offered builds, kept in the root so that client settings
+// written at one start still trust the builds of the next.
+constexpr char kDemoSigningKeyName[] = "update.key";
 
 QJsonObject Answer(bool ok, const QString& message) {
   return QJsonObject{{"ok", ok}, {"message", message}};
@@ -82,7 +86,13 @@ bool ReferenceServer::start(const ServeOptions& options, QString& error) {
           ? QStringLiteral("http://%1:%2").arg(ReachableHost(options.bindAddress)).arg(web_->port())
           : options.publicUrl;
   if (baseUrl_.endsWith('/')) baseUrl_.chop(1);
-  if (!Publish(options, config_, baseUrl_, content_, error)) return false;
+  std::optional<KeyPair> signingKey;
+  if (options.demoUpdateSigning) {
+    signingKey =
+        LoadOrCreateKeyPair(QDir(options.root).filePath(QLatin1String(kDemoSigningKeyName)), error);
+    if (!signingKey) return false;
+  }
+  if (!Publish(options, config_, baseUrl_, signingKey, content_, error)) return false;
   if (config_.loginAnnouncement)
     config_.loginAnnouncement->link = OnWebHost(config_.loginAnnouncement->link);
 
@@ -103,7 +113,8 @@ bool ReferenceServer::start(const ServeOptions& options, QString& error) {
                                       chatLinkPort(),
                                       baseUrl_,
                                       options.cipherKey,
-                                      options.priceDbPassword};
+                                      options.priceDbPassword,
+                                      signingKey ? ToHex(signingKey->publicKey) : QString()};
     if (!WriteClientConfig(options.clientConfig, connection, error)) return false;
   }
   return true;

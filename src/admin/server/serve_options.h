@@ -18,9 +18,12 @@ struct ServeOptions {
   quint16 chatLinkPort = 19730;
   quint16 webPort = 8080;
   QString publicUrl;         // the web host as clients reach it; empty: from the bound address
-  QString offerUpdate;       // a signed program build to offer, or empty
+  QString offerUpdate;       // a program build to offer, or empty
   long long offerBuild = 0;  // its build number; 0: one above the client's
-  QString clientConfig;      // client settings file to write, or empty
+  // The demo's own signing key (ROOT/update.key, made at the first start): signs an offered
+  // build that carries no signature, and the client settings trust it.
+  bool demoUpdateSigning = false;
+  QString clientConfig;  // client settings file to write, or empty
   HashLimits hashLimits = HashLimits::Interactive;
   QByteArray cipherKey;
   QString priceDbPassword;
