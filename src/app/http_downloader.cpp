@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 // No time-out is asked for: connecting may take a minute, and a body that stalls a minute fails.
 constexpr long kConnectTimeoutMs = 60000;
 constexpr long kStallSeconds = 60;
+// While data flows a cancel waits for the end of its piece; without data this long it acts.
+constexpr std::chrono::milliseconds kCancelGrace{500};
 constexpr long kMaxRedirects = 10;
 // libcurl reads the socket in larger blocks than a piece; pieces are cut from them.
 constexpr long kReceiveBufferSize = 10 * HttpDownloader::kPieceSize;
@@ -56,6 +58,14 @@ class Transfer {
   bool cancelled() const { return cancelled_; }
   Failure failure() const { return failure_; }
 
+  // Called by libcurl about once a second, also while nothing arrives: a cancel is otherwise
+  // seen after a piece, and a stalled server would hold it up until the stall limit.
+  bool onIdle() {
+    if (!cancelRequested() || Clock::now() - lastData_ < kCancelGrace) return true;
+    cancelled_ = true;
+    return false;
+  }
+
   // One line of a header block; the blank line ends the block. Several blocks may come before
   // the body, so none of them opens the file: only the body's arrival shows which was the last.
   bool onHeaderLine(QByteArrayView line) {
@@ -78,6 +88,7 @@ class Transfer {
   }
 
   bool onBody(const char* data, size_t size) {
+    lastData_ = Clock::now();
     if (!bodyStarted_ && !startBody()) return false;
     while (size > 0) {
       const size_t taken = std::min(size, kPiece - fill_ % kPiece);
@@ -144,8 +155,10 @@ class Transfer {
     }
     // A download on a thread with an event loop keeps that loop alive.
     if (QThread::currentThread()->eventDispatcher()) QCoreApplication::processEvents();
-    if (cancel_ && (cancel_->load() & 1)) cancelled_ = true;
+    if (cancelRequested()) cancelled_ = true;
   }
+
+  bool cancelRequested() const { return cancel_ && (cancel_->load() & 1); }
 
   static constexpr size_t kPiece = HttpDownloader::kPieceSize;
 
@@ -167,7 +180,12 @@ class Transfer {
   qint64 offset_ = 0;
   qint64 received_ = 0;
   Clock::time_point start_;
+  Clock::time_point lastData_ = Clock::now();
 };
+
+size_t OnIdle(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Transfer*>(user)->onIdle() ? 0 : 1;
+}
 
 size_t OnHeader(char* line, size_t size, size_t count, void* user) {
   const size_t bytes = size * count;
@@ -226,6 +244,11 @@ bool HttpDownloader::DownloadToFile(const QString& address, const QString& targe
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  if (cancel) {
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnIdle);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  }
 
   const CURLcode code = curl_easy_perform(handle);
   if (transfer.cancelled()) return transfer.flush() || Fail(error, kDownloadFileFailed);

@@ -177,6 +177,17 @@ TEST_F(HttpDownloaderTest, CancelDuringTheFirstPieceKeepsOnePieceAndSucceeds) {
   EXPECT_EQ(ReadAll(target_), QByteArray::fromStdString(Body(HttpDownloader::kPieceSize)));
 }
 
+// A server that takes the connection and never answers: the cancel must not wait for the
+// stall limit of a minute.
+TEST_F(HttpDownloaderTest, ACancelReachesADownloadThatReceivesNothing) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  const std::atomic<int> cancel = 1;
+  EXPECT_TRUE(download(QStringLiteral("http://127.0.0.1:%1/file").arg(silent.serverPort()), nullptr,
+                       {}, &cancel));
+  EXPECT_TRUE(ReadAll(target_).isEmpty());
+}
+
 TEST_F(HttpDownloaderTest, ACancelFlagWithoutTheLowestBitDoesNotStop) {
   std::atomic<int> cancel = 2;
   ASSERT_TRUE(download(server_.url("/file/25000"), nullptr, {}, &cancel));
