@@ -12,7 +12,8 @@ namespace tarvelo {
 // worker's signals before handing it over: connected to an object of the UI thread they are
 // queued, and Qt drops what is still queued for a receiver that is destroyed. Destroying this
 // cancels the update and waits for the thread (a download stops once the piece under way has
-// arrived), so that no download or swap outlives the window that owns it.
+// arrived, or within about a second when nothing arrives), so that no download or swap outlives
+// the window that owns it.
 class UpdateThread {
  public:
   explicit UpdateThread(std::unique_ptr<UpdateWorker> worker);
