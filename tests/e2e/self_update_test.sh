@@ -3,7 +3,7 @@
 # which it signs with the key in its root and whose public key it writes into the client settings;
 # the installed client asks, is answered "Yes", downloads, checks the signature, swaps itself and
 # starts the new build with the same settings file, which asks again (it reaches the same
-# server). Run under xvfb-run; needs xdotool. Usage: self_update_test.sh TARVELO TARVELO_ADMIN
+# server). Run on an X display (with_x_display.sh); needs xdotool. Usage: self_update_test.sh TARVELO TARVELO_ADMIN
 set -euo pipefail
 
 client_build=$1

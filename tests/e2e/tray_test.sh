@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tray on a real X display with a notification area (trayer): the caption's minimise button
 # hides the main window to a tray icon, a single click on the icon does nothing, a double click
-# brings the window back and removes the icon. Run under xvfb-run; needs xdotool and trayer.
+# brings the window back and removes the icon. Run on an X display (with_x_display.sh); needs xdotool and trayer.
 # Usage: tray_test.sh TARVELO
 set -euo pipefail
 
