@@ -1,29 +1,15 @@
 #include "catalogue/price_db_converter_process.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <sys/resource.h>
 
+#include "base/address_sanitizer.h"
 #include "platform/program_location.h"
 
 namespace tarvelo {
 namespace {
-
-// AddressSanitizer reserves terabytes of address space up front; under it the address-space
-// limit would stop every conversion, so it is left to the other limits.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLimitAddressSpace = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLimitAddressSpace = false;
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
-#else
-constexpr bool kLimitAddressSpace = true;
-#endif
 
 constexpr qsizetype kReasonMaxLength = 300;
 
@@ -34,7 +20,8 @@ void SetLimit(int resource, rlim_t value) {
 
 // Runs in the child between fork and exec: only async-signal-safe calls.
 void ApplyLimits(const PriceDbConverterLimits& limits) {
-  if (kLimitAddressSpace) SetLimit(RLIMIT_AS, static_cast<rlim_t>(limits.addressSpaceBytes));
+  // Under AddressSanitizer the other limits have to do.
+  if (!kAddressSanitizerBuild) SetLimit(RLIMIT_AS, static_cast<rlim_t>(limits.addressSpaceBytes));
   SetLimit(RLIMIT_CPU, static_cast<rlim_t>(limits.cpuSeconds));
   SetLimit(RLIMIT_FSIZE, static_cast<rlim_t>(limits.outputFileBytes));
   SetLimit(RLIMIT_CORE, 0);  // no core files of a crashed conversion in the user's folders

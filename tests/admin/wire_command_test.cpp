@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "base/address_sanitizer.h"
 #include "net/compressed_frame.h"
 #include "net/data_cipher.h"
 
@@ -18,9 +19,11 @@ struct Result {
 
 // `addressSpaceLimit` (bytes, 0 for none) caps the child's virtual memory, so that a buffer
 // reserved but never touched still fails.
-Result RunWire(const QStringList& arguments, const QByteArray& input, rlim_t addressSpaceLimit = 0) {
+Result RunWire(const QStringList& arguments, const QByteArray& input,
+               rlim_t addressSpaceLimit = 0) {
   QProcess process;
-  if (addressSpaceLimit != 0) {
+  // Under AddressSanitizer only the resident memory below tells.
+  if (addressSpaceLimit != 0 && !tarvelo::kAddressSanitizerBuild) {
     process.setChildProcessModifier([addressSpaceLimit] {
       const rlimit limit{addressSpaceLimit, addressSpaceLimit};
       setrlimit(RLIMIT_AS, &limit);
@@ -91,7 +94,9 @@ TEST(WireCommand, HugeDeclaredLengthCostsNoMemory) {
   EXPECT_EQ(result.out, QByteArray(1000, 'x'));
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
-  EXPECT_LT(usage.ru_maxrss, 50 * 1024) << "peak resident kilobytes of a child";
+  // AddressSanitizer's shadow memory and quarantine add tens of megabytes of their own.
+  const long limitKilobytes = (tarvelo::kAddressSanitizerBuild ? 150 : 50) * 1024;
+  EXPECT_LT(usage.ru_maxrss, limitKilobytes) << "peak resident kilobytes of a child";
 }
 
 }  // namespace
