@@ -12,19 +12,14 @@
 namespace tarvelo {
 namespace {
 
-ConvertedCopy Unconverted(const QString& reason) {
-  ConvertedCopy copy;
-  copy.error = reason;
-  return copy;
-}
-
 // Converts into a private folder that goes with the call; the open copy outlives its name.
 ConvertedCopy ConvertForThisOpen(const PriceDbConverter& converter, const QString& jetPath) {
   const QTemporaryDir folder;
-  if (!folder.isValid()) return Unconverted(QStringLiteral("no private folder for the conversion"));
+  if (!folder.isValid())
+    return ConvertedCopy::Failed(QStringLiteral("no private folder for the conversion"));
   const QString copyPath = folder.filePath(QStringLiteral("converted.sqlite"));
   if (const std::optional<QString> failure = RunPriceDbConverter(converter, jetPath, copyPath)) {
-    return Unconverted(*failure);
+    return ConvertedCopy::Failed(*failure);
   }
   return OpenConvertedCopy(copyPath);
 }
@@ -38,7 +33,7 @@ ConvertedCopy ConvertAndKeep(const PriceDbConverter& converter, const QString& j
   partial.close();
   if (const std::optional<QString> failure =
           RunPriceDbConverter(converter, jetPath, partial.fileName())) {
-    return Unconverted(*failure);
+    return ConvertedCopy::Failed(*failure);
   }
   QFile::remove(keptPath);
   if (!partial.rename(keptPath)) return OpenConvertedCopy(partial.fileName());
@@ -49,7 +44,7 @@ ConvertedCopy ConvertAndKeep(const PriceDbConverter& converter, const QString& j
 
 ConvertedCopy OpenKeptOrConvert(const PriceDbConverter& converter, const QString& jetPath) {
   const std::optional<QString> keptPath = KeptCopyPath(jetPath);
-  if (!keptPath) return Unconverted(QStringLiteral("the file cannot be read"));
+  if (!keptPath) return ConvertedCopy::Failed(QStringLiteral("the file cannot be read"));
   if (QFileInfo::exists(*keptPath)) {
     ConvertedCopy kept = OpenConvertedCopy(*keptPath);
     if (kept.database) return kept;

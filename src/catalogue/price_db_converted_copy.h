@@ -11,6 +11,12 @@ struct ConvertedCopy {
   SqliteDatabase database;  // null on failure
   QStringList tableNames;   // in the source file's catalogue order
   QString error;
+
+  static ConvertedCopy Failed(const QString& error) {
+    ConvertedCopy copy;
+    copy.error = error;
+    return copy;
+  }
 };
 
 // Opens a SQLite file written by the converter, read-only, with the engine's text rules. The
