@@ -47,6 +47,7 @@ TEST(JetHeader, ReadsVersionAndPasswordOfAccessFiles) {
 
 TEST(JetHeader, RefusesWhatIsNotAJetHeader) {
   const QByteArray jet4 = FirstPage("jet4-2003-password.mdb");
+  ASSERT_EQ(jet4.size(), tarvelo::kJet4PageSize);
   QByteArray ace = jet4;
   ace.replace(4, 16, QByteArray("Standard ACE DB\0", 16));
   ace[0x14] = 2;
@@ -75,7 +76,8 @@ TEST(JetHeader, WritesThePasswordAsTheEngineDoes) {
                                        std::pair{"jet4-2003-nopassword.mdb", ""}}) {
     SCOPED_TRACE(file);
     const QByteArray original = FirstPage(file);
-    QByteArray page = FirstPage(file);
+    ASSERT_EQ(original.size(), tarvelo::kJet4PageSize);
+    QByteArray page = original;
     ASSERT_TRUE(WriteJetPassword(page, QString::fromLatin1(password)));
     EXPECT_EQ(page, original);
   }
