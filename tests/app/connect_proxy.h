@@ -18,19 +18,17 @@
 #include <thread>
 #include <vector>
 
+#include "loopback_listener.h"
+
 // A tunnelling proxy on 127.0.0.1: answers "CONNECT 127.0.0.1:port" with a 200 reply that carries
 // a header line, then relays bytes both ways between the client and that port. Serves from its
 // own threads for the life of the object; remembers the targets it was asked for.
 class ConnectProxy {
  public:
   ConnectProxy() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t length = sizeof address;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-    ::listen(listener_, 8);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    const LoopbackListener listener = ListenOnLoopback(8);
+    listener_ = listener.socket;
+    port_ = listener.port;
     acceptor_ = std::thread([this] {
       for (;;) {
         const int client = ::accept(listener_, nullptr, nullptr);

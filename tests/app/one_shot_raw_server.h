@@ -1,7 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,20 +8,16 @@
 #include <string>
 #include <thread>
 
+#include "loopback_listener.h"
+
 // Answers one connection on 127.0.0.1 with fixed bytes, whatever was asked, then closes it: a
 // server that behaves as no ordinary server library would let it.
 class OneShotRawServer {
  public:
   explicit OneShotRawServer(std::string response) : response_(std::move(response)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-    ::listen(listener_, 1);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    const LoopbackListener listener = ListenOnLoopback(1);
+    listener_ = listener.socket;
+    port_ = listener.port;
     thread_ = std::thread([this] {
       const int connection = ::accept(listener_, nullptr, nullptr);
       if (connection < 0) return;
