@@ -7,8 +7,10 @@
 
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/window_frame.h"
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
 #include "skin_bench_main.h"
+#include "skin/skin_engine.h"
 
 namespace {
 

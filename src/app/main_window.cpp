@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/tray_icon.h"
 #include "platform/url_opener.h"
-#include "skin/embedded_images.h"
+#include "skin/images/embedded_images.h"
 #include "skin/skin_engine.h"
 
 #include <QGroupBox>
@@ -197,17 +197,7 @@ void MainWindow::setAccountLabelsEnabled(bool enabled) {
 }
 
 void MainWindow::switchOffControlButtons() {
-  const int index = WindowIndexOf(this);
-  SkinWindowRecord* record = SkinRecord(index);
-  if (record == nullptr) return;
-  record->showMinimizeButton = false;
-  record->showMaximizeButton = false;
-  record->showCloseButton = false;
-  record->captionButtons.clear();
-  record->hoveredButton = 0;
-  record->buttonBoxWidth = 0;
-  LayoutCaptionButtons(index);
-  FullRepaint(index, isVisible());
+  HideCaptionButtons(this);
 }
 
 void MainWindow::acceptLogin(const QString& memberLevel) {

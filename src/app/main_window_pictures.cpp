@@ -1,6 +1,6 @@
 #include "app/main_window_pictures.h"
 
-#include "skin/embedded_images.h"
+#include "skin/images/embedded_images.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -29,6 +29,7 @@
 #include "platform/tray_icon.h"
 #include "platform/url_opener.h"
 #include "recording_presenter.h"
+#include "skin/core/skin_state.h"
 #include "skin/skin_engine.h"
 
 namespace tarvelo {
@@ -159,7 +160,7 @@ TEST_F(MainWindowTest, LayoutAsCreated) {
   }
   EXPECT_EQ(window_->navStrip().GetTabLabel(9), QString());
   EXPECT_GT(WindowIndexOf(window_.get()), 0) << "the window is skinned";
-  EXPECT_GT(ContainerIndexOf(WindowIndexOf(window_.get()), Control("分组框1")), 0);
+  EXPECT_GT(ContainerIndexOf(*SkinRecordOf(window_.get()), Control("分组框1")), 0);
   EXPECT_EQ(window_->y(), 10);
 }
 

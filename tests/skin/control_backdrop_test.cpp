@@ -9,7 +9,12 @@
 
 #include <memory>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/skin_engine.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/control_backdrop.h"
+#include "skin/primitives/skin_geometry.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {
@@ -71,7 +76,7 @@ TEST_F(ControlBackdropTest, GeometryRelativeToWindowAndAncestor) {
   EXPECT_EQ(ControlRectInAncestor(inner), QRect(80, 40, 60, 50));
   EXPECT_EQ(ControlRectInWindow(window.get()), QRect(0, 0, 300, 200));
   const SkinnedAncestor ancestor = NearestSkinnedAncestor(button);
-  EXPECT_EQ(ancestor.record, 1);
+  EXPECT_EQ(ancestor.record, SkinRecord(1));
   EXPECT_EQ(ancestor.container, 1);
   EXPECT_EQ(ancestor.window, group);
   EXPECT_EQ(NearestSkinnedAncestor(loose).container, 0);

@@ -1,4 +1,4 @@
-#include "skin/control_dispatch.h"
+#include "skin/core/control_dispatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,7 +87,7 @@ TEST_F(ControlDispatchTest, InstallersRunInTheirOrderAndRegisterEachControlOnce)
   SetSkinOptions(true, 100);  // control colours on: the combo box's own edit is skinned too
   ControlZoo zoo;
   InstallSkin(zoo.window.get());
-  InstallChildControls(1, zoo.window.get());  // a second scan registers nothing twice
+  InstallChildControls(*SkinRecord(1), zoo.window.get());  // a second scan registers nothing twice
 
   using F = ControlFamily;
   const Expected expected[] = {
@@ -208,7 +208,7 @@ TEST_F(ControlDispatchTest, SkinContainerRegistersAGroupBoxAndSkinsItsChildrenOn
   EXPECT_EQ(group.fontStyle, 1);
   EXPECT_EQ(IndexProperty(zoo.group, prop::kHwLbId), 1);
   EXPECT_EQ(IndexProperty(zoo.group, prop::kHwFuId), 1);
-  EXPECT_EQ(ContainerIndexOf(1, zoo.group), 1);
+  EXPECT_EQ(ContainerIndexOf(*SkinRecord(1), zoo.group), 1);
 
   // Listed behind the window's own four buttons and two edits.
   ExpectRegistered({"button in group", inner, ControlFamily::kButtons, 5}, 1);

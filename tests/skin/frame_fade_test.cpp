@@ -69,8 +69,8 @@ TEST_F(CaptionFade, ANewFadeOutCutsTheRunningOneShort) {
   tick(2);  // Minimize is at 180 on its way out
   const FadeStep back = move(kOverMinimize);
   EXPECT_EQ(back.draws, (Draws{{1, 0}}));
-  EXPECT_EQ(record.fadeIn.button, 1);
-  EXPECT_EQ(record.fadeOut.button, 2);
+  EXPECT_EQ(record.fadeIn.item, 1);
+  EXPECT_EQ(record.fadeOut.item, 2);
   EXPECT_EQ(tick(1), (Draws{{1, 30}, {2, 210}}));
 }
 
@@ -86,8 +86,8 @@ TEST_F(CaptionFade, LeavingTheBoxFadesOutAndStopsTheTimer) {
             (Draws{{2, 210}, {2, 180}, {2, 150}, {2, 120}, {2, 90}, {2, 60}, {2, 30}, {2, 0}}));
   EXPECT_TRUE(stopped);
   EXPECT_EQ(record.hoveredButton, 0);
-  EXPECT_EQ(record.fadeIn.button, 0);
-  EXPECT_EQ(record.fadeOut.button, 0);
+  EXPECT_EQ(record.fadeIn.item, 0);
+  EXPECT_EQ(record.fadeOut.item, 0);
 }
 
 TEST_F(CaptionFade, LeavingTheWindowMidFadeDropsTheFadeIn) {
@@ -96,7 +96,7 @@ TEST_F(CaptionFade, LeavingTheWindowMidFadeDropsTheFadeIn) {
   const FadeStep left = FadeOnMouseLeave(record);
   EXPECT_FALSE(record.mouseTracked);
   EXPECT_TRUE(left.draws.empty()) << "nothing was fading out";
-  EXPECT_EQ(record.fadeIn.button, 0);
+  EXPECT_EQ(record.fadeIn.item, 0);
   EXPECT_EQ(record.hoveredButton, 0);
   bool stopped = false;
   EXPECT_EQ(tick(8, &stopped).front(), (CaptionButtonDraw{1, 210}));
@@ -110,7 +110,7 @@ TEST_F(CaptionFade, LeavingTheWindowDuringACrossFadeDrawsTheOutgoingButtonNormal
   tick(2);
   const FadeStep left = FadeOnMouseLeave(record);
   EXPECT_EQ(left.draws, (Draws{{1, 0}}));
-  EXPECT_EQ(record.fadeOut.button, 2);
+  EXPECT_EQ(record.fadeOut.item, 2);
 }
 
 TEST_F(CaptionFade, MovesOutsideTheBoxNeitherStartNorDraw) {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "skin/embedded_images.h"
+#include "skin/images/embedded_images.h"
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/window_frame.h"
 #include "skin_test_support.h"

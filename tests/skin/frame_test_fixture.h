@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "skin/frame/caption_layout.h"
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
 
 namespace tarvelo {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "skin/embedded_images.h"
+#include "skin/images/embedded_images.h"
 #include "skin/frame/caption_actions.h"
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/caption_painter.h"
@@ -206,18 +206,17 @@ TEST_F(FrameWindow, MaximisingFillsTheAvailableAreaAndRestoringReturns) {
   const QRect normal(50, 60, 400, 300);
   const auto window = showWindow(normal, kMinMaxClose);
   SkinWindowRecord& record = recordOf(window.get());
-  const int index = WindowIndexOf(window.get());
   const int maximize = buttonOfKind(record, CaptionButtonKind::kMaximizeRestore);
   ASSERT_GT(maximize, 0);
 
-  DoCaptionButton(index, maximize);
+  DoCaptionButton(record, maximize);
   QCoreApplication::processEvents();
   EXPECT_TRUE(record.maximized);
   EXPECT_EQ(window->geometry(), window->screen()->availableGeometry());
   EXPECT_EQ(record.captionButtons.at(maximize)->tooltipText, QStringLiteral("还原"));
   EXPECT_EQ(record.buttonBoxLeft, window->width() - record.buttonBoxWidth + 1);
 
-  DoCaptionButton(index, maximize);
+  DoCaptionButton(record, maximize);
   QCoreApplication::processEvents();
   EXPECT_FALSE(record.maximized);
   EXPECT_EQ(window->geometry(), normal);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/primitives/skin_colour.h"
 
 namespace tarvelo {
 namespace {

@@ -1,4 +1,8 @@
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,8 +12,8 @@
 
 #include <memory>
 
-#include "skin/primitives.h"
 #include "skin_test_support.h"
+#include "skin/skin_engine.h"
 
 namespace tarvelo {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/primitives.h"
+#include "skin/primitives/skin_paths.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
+#include "skin/core/widget_class.h"
 #include "skin/skin_engine.h"
 
 namespace tarvelo {

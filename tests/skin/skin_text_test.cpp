@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "skin/primitives.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/primitives/skin_text.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {

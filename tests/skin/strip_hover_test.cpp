@@ -55,8 +55,8 @@ TEST_F(NavStripHover, MovingFromTabOneToTwoCrossFadesTickByTick) {
   TickAlphas(1, 8);
   const StripReaction move = StripMouseMove(strip_, Over(2));
   EXPECT_TRUE(move.draws.empty());  // tab 1 fades from where it is, nothing is cut short
-  EXPECT_EQ(strip_.fadeIn, (TabFade{2, 0}));
-  EXPECT_EQ(strip_.fadeOut, (TabFade{1, 0}));
+  EXPECT_EQ(strip_.fadeIn, (FadeState{2, 0}));
+  EXPECT_EQ(strip_.fadeOut, (FadeState{1, 0}));
   for (int step = 1; step <= 8; ++step) {
     const StripReaction tick = StripFadeTick(strip_);
     EXPECT_EQ(tick.draws,
@@ -73,8 +73,8 @@ TEST_F(NavStripHover, FadeOutStillRunningIsCutShortToTheNormalLook) {
   StripFadeTick(strip_);
   const StripReaction move = StripMouseMove(strip_, Over(3));
   EXPECT_EQ(move.draws, (std::vector<TabDraw>{{1, 0, false}}));
-  EXPECT_EQ(strip_.fadeOut, (TabFade{2, 0}));
-  EXPECT_EQ(strip_.fadeIn, (TabFade{3, 0}));
+  EXPECT_EQ(strip_.fadeOut, (FadeState{2, 0}));
+  EXPECT_EQ(strip_.fadeIn, (FadeState{3, 0}));
 }
 
 TEST_F(NavStripHover, LeavingFadesTheHotTabOutThenStopsTheTimer) {
@@ -92,8 +92,8 @@ TEST_F(NavStripHover, LeavingFadesTheHotTabOutThenStopsTheTimer) {
   }
   EXPECT_EQ(alphas, (std::vector<int>{140, 120, 100, 80, 60, 40, 20, 0}));
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(strip_.fadeIn, TabFade{});
-  EXPECT_EQ(strip_.fadeOut, TabFade{});
+  EXPECT_EQ(strip_.fadeIn, FadeState{});
+  EXPECT_EQ(strip_.fadeOut, FadeState{});
 }
 
 // The mouse passes over the strip without touching a tile: nothing fades, so the timer must not
@@ -139,7 +139,7 @@ TEST_P(NavStripClick, HandlerGetsTheTabUnderTheRelease) {
   EXPECT_FALSE(strip_.mouseDown);
   if (c.expectedClick) {
     EXPECT_EQ(strip_.lastClickedTab, c.expectedClick);
-    EXPECT_EQ(strip_.fadeIn, (TabFade{c.expectedClick, 0}));  // it turns hot again
+    EXPECT_EQ(strip_.fadeIn, (FadeState{c.expectedClick, 0}));  // it turns hot again
   }
 }
 

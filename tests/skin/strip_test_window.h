@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "skin/embedded_images.h"
+#include "skin/images/embedded_images.h"
 #include "skin/images/image_catalogue.h"
 #include "skin/strip/nav_strip.h"
 #include "skin/strip/nav_strip_filter.h"

@@ -2,8 +2,12 @@
 
 #include <memory>
 
-#include "skin/embedded_images.h"
-#include "skin/primitives.h"
+#include "skin/images/embedded_images.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/skin_engine.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/primitives/window_body.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {
@@ -31,7 +35,7 @@ class WindowBodyTest : public SkinTest {
     InstallSkin(window_.get(), options);
     QImage buffer = NewBufferBitmap(size.width(), size.height());
     QPainter painter(&buffer);
-    PaintWindowBody(WindowIndexOf(window_.get()), painter);
+    PaintWindowBody(*SkinRecordOf(window_.get()), painter);
     painter.end();
     return buffer;
   }

@@ -13,23 +13,22 @@ const QString kRestoreTip = QStringLiteral("还原");
 
 }  // namespace
 
-void SendSystemCommand(int recordIndex, SystemCommand command) {
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (record == nullptr || record->window == nullptr) return;
-  QWidget* window = record->window;
+void SendSystemCommand(SkinWindowRecord& record, SystemCommand command) {
+  if (record.window == nullptr) return;
+  QWidget* window = record.window;
   WindowFrame* frame = WindowFrame::Of(window);
   switch (command) {
     case SystemCommand::kClose:
       window->close();
       return;
     case SystemCommand::kMaximize:
-      record->maximized = true;
-      record->fullRepaint = true;
+      record.maximized = true;
+      record.fullRepaint = true;
       if (frame != nullptr) frame->maximizeToWorkArea();
       return;
     case SystemCommand::kRestore:
-      record->fullRepaint = true;
-      record->minimized = false;
+      record.fullRepaint = true;
+      record.minimized = false;
       if (window->isMinimized()) {
         window->showNormal();
       } else if (frame != nullptr) {
@@ -37,34 +36,32 @@ void SendSystemCommand(int recordIndex, SystemCommand command) {
       }
       return;
     case SystemCommand::kMinimize:
-      record->fullRepaint = true;
-      record->minimized = true;
+      record.fullRepaint = true;
+      record.minimized = true;
       window->showMinimized();
       return;
   }
 }
 
-void DoCaptionButton(int recordIndex, int button) {
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (record == nullptr) return;
-  CaptionButton* b = record->captionButtons.at(button);
+void DoCaptionButton(SkinWindowRecord& record, int button) {
+  CaptionButton* b = record.captionButtons.at(button);
   if (b == nullptr) return;
   switch (b->kind) {
     case CaptionButtonKind::kClose:
-      SendSystemCommand(recordIndex, SystemCommand::kClose);
+      SendSystemCommand(record, SystemCommand::kClose);
       return;
     case CaptionButtonKind::kMaximizeRestore: {
-      record->fullRepaint = true;
-      const bool restore = record->maximized;
-      record->maximized = !restore;
-      record->minimized = false;
+      record.fullRepaint = true;
+      const bool restore = record.maximized;
+      record.maximized = !restore;
+      record.minimized = false;
       b->tooltipText = restore ? kMaximizeTip : kRestoreTip;
-      SendSystemCommand(recordIndex, restore ? SystemCommand::kRestore : SystemCommand::kMaximize);
+      SendSystemCommand(record, restore ? SystemCommand::kRestore : SystemCommand::kMaximize);
       return;
     }
     case CaptionButtonKind::kMinimize:
-      record->minimized = true;
-      SendSystemCommand(recordIndex, SystemCommand::kMinimize);
+      record.minimized = true;
+      SendSystemCommand(record, SystemCommand::kMinimize);
       return;
     case CaptionButtonKind::kMainMenu:
     case CaptionButtonKind::kHelp:

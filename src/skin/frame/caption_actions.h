@@ -2,7 +2,7 @@
 
 // What the caption buttons and the window's system commands do.
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 
@@ -11,10 +11,10 @@ enum class SystemCommand { kClose, kMaximize, kRestore, kMinimize };
 // Records the command's effect on the record's state and carries it out: close runs the window's
 // own close handling, maximise fills the screen's available area, restore returns to the
 // geometry before maximising (or from the taskbar), minimise iconifies.
-void SendSystemCommand(int recordIndex, SystemCommand command);
+void SendSystemCommand(SkinWindowRecord& record, SystemCommand command);
 
 // The action of caption button `button`; a button without an action does nothing.
-void DoCaptionButton(int recordIndex, int button);
+void DoCaptionButton(SkinWindowRecord& record, int button);
 
 // The index of the MaximizeRestore button, or 0.
 int MaximizeRestoreButton(const SkinWindowRecord& record);

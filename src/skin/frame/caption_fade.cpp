@@ -9,11 +9,8 @@ namespace look = frame_look;
 
 namespace {
 
-// The fully hot alpha, where a fade-out starts from.
-constexpr int kHotAlpha = look::kFadeSteps * look::kFadeAlphaStep;
-
-void DrawNormal(FadeStep& step, int button) {
-  if (button >= 1) step.draws.push_back({button, 0});
+auto DrawInto(FadeStep& step) {
+  return [&step](int button, int alpha) { step.draws.push_back({button, alpha}); };
 }
 
 }  // namespace
@@ -28,9 +25,7 @@ FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y) {
   }
   const int now = CaptionButtonAt(record, x, y);
   if (record.hoveredButton >= 1 && record.hoveredButton != now) {
-    // A fade-out still running is cut short so that only one button fades out at a time.
-    if (record.fadeOut.step < look::kFadeSteps) DrawNormal(step, record.fadeOut.button);
-    record.fadeOut = {record.hoveredButton, 0};
+    StartFadeOut(record.fadeOut, record.hoveredButton, DrawInto(step));
   }
   if (now >= 1 && now != record.hoveredButton) record.fadeIn = {now, 0};
   record.hoveredButton = now;
@@ -39,18 +34,9 @@ FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y) {
 
 FadeStep FadeOnTimerTick(SkinWindowRecord& record) {
   FadeStep step;
-  if (record.fadeIn.button >= 1 && record.fadeIn.step < look::kFadeSteps) {
-    ++record.fadeIn.step;
-    step.draws.push_back({record.fadeIn.button, record.fadeIn.step * look::kFadeAlphaStep});
-  }
-  if (record.fadeOut.button >= 1 && record.fadeOut.step < look::kFadeSteps) {
-    ++record.fadeOut.step;
-    step.draws.push_back(
-        {record.fadeOut.button, kHotAlpha - record.fadeOut.step * look::kFadeAlphaStep});
-  }
+  AdvanceHoverFade(record.fadeIn, record.fadeOut, look::kFadeAlphaStep, DrawInto(step));
   const bool keepRunning = record.mouseTracked && record.fadeTimerRunning;
-  const bool fadeOutDone = record.fadeOut.step >= look::kFadeSteps || record.fadeOut.button == 0;
-  if (!keepRunning && fadeOutDone) {
+  if (!keepRunning && FadeOutDone(record.fadeOut)) {
     record.fadeTimerRunning = false;
     record.hoveredButton = 0;
     record.fadeIn = {};
@@ -64,8 +50,8 @@ FadeStep FadeOnMouseLeave(SkinWindowRecord& record) {
   FadeStep step;
   record.mouseTracked = false;
   if (record.hoveredButton > 0 && record.captionOn) {
-    if (record.fadeIn.step < look::kFadeSteps && record.fadeOut.step < look::kFadeSteps) {
-      DrawNormal(step, record.fadeOut.button);
+    if (record.fadeIn.step < kHoverFadeSteps && record.fadeOut.step < kHoverFadeSteps) {
+      if (record.fadeOut.item >= 1) step.draws.push_back({record.fadeOut.item, 0});
       record.fadeIn = {};
     }
     record.fadeOut = {record.hoveredButton, 0};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "skin/core/skin_state.h"
 #include "skin/frame/frame_look.h"
 
 namespace tarvelo {
@@ -34,10 +35,9 @@ void LayoutCaptionButtons(SkinWindowRecord& record, int clientWidth) {
   }
 }
 
-void LayoutCaptionButtons(int recordIndex) {
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (record == nullptr || record->window == nullptr) return;
-  LayoutCaptionButtons(*record, record->window->width());
+void LayoutCaptionButtons(SkinWindowRecord& record) {
+  if (record.window == nullptr) return;
+  LayoutCaptionButtons(record, record.window->width());
 }
 
 int CaptionButtonAt(const SkinWindowRecord& record, int x, int y) {
@@ -55,19 +55,9 @@ int CaptionButtonAt(const SkinWindowRecord& record, int x, int y) {
   return 0;
 }
 
-int CaptionButtonAt(int recordIndex, int x, int y) {
-  const SkinWindowRecord* record = SkinRecord(recordIndex);
-  return record == nullptr ? 0 : CaptionButtonAt(*record, x, y);
-}
-
 bool InButtonBox(const SkinWindowRecord& record, int x, int y) {
   return x >= record.buttonBoxLeft - 2 && x <= record.buttonBoxLeft + record.buttonBoxWidth &&
          y >= 0 && y <= record.buttonBoxHeight;
-}
-
-bool InButtonBox(int recordIndex, int x, int y) {
-  const SkinWindowRecord* record = SkinRecord(recordIndex);
-  return record != nullptr && InButtonBox(*record, x, y);
 }
 
 bool InPressButtonBox(const SkinWindowRecord& record, int x, int y) {

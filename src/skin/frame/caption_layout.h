@@ -5,12 +5,12 @@
 
 #include <QRect>
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 
-// Places the box and the buttons' hit rectangles for a client width (see also the index form in
-// skin_engine.h, which reads the width from the window).
+// Places the box and the buttons' hit rectangles for a client width (see also the form in
+// window_frame.h, which reads the width from the window).
 void LayoutCaptionButtons(SkinWindowRecord& record, int clientWidth);
 
 // The box width InstallSkin gives a set of buttons: their widths, the gaps and a spare.
@@ -18,11 +18,9 @@ int CaptionButtonBoxWidth(const OneBasedList<CaptionButton>& buttons);
 
 // The caption button whose hit rectangle strictly holds the point, or 0.
 int CaptionButtonAt(const SkinWindowRecord& record, int x, int y);
-int CaptionButtonAt(int recordIndex, int x, int y);
 
 // The box as the hover fade sees it: two pixels of slack on the left, from the top edge.
 bool InButtonBox(const SkinWindowRecord& record, int x, int y);
-bool InButtonBox(int recordIndex, int x, int y);
 
 // The box as a press sees it: a press there never drags or resizes the window.
 bool InPressButtonBox(const SkinWindowRecord& record, int x, int y);

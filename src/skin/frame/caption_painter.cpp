@@ -7,7 +7,12 @@
 
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/frame_look.h"
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/primitives/skin_paths.h"
+#include "skin/primitives/skin_text.h"
 
 namespace tarvelo {
 
@@ -181,17 +186,16 @@ void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QS
   painter.restore();
 }
 
-void PaintCaptionText(int recordIndex, const QString& text) {
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (record == nullptr || record->window == nullptr || record->windowBuffer.isNull()) return;
-  const QRect area = CaptionTextArea(*record, record->windowBuffer.width());
+void PaintCaptionText(SkinWindowRecord& record, const QString& text) {
+  if (record.window == nullptr || record.windowBuffer.isNull()) return;
+  const QRect area = CaptionTextArea(record, record.windowBuffer.width());
   {
-    QPainter painter(&record->windowBuffer);
+    QPainter painter(&record.windowBuffer);
     painter.setRenderHint(QPainter::Antialiasing);
-    RestoreFromBackdrop(*record, painter, area);
-    DrawCaptionText(*record, painter, text);
+    RestoreFromBackdrop(record, painter, area);
+    DrawCaptionText(record, painter, text);
   }
-  record->window->update(area);
+  record.window->update(area);
 }
 
 void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button, bool pressed,
@@ -206,18 +210,17 @@ void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int bu
   }
 }
 
-void PaintCaptionButton(int recordIndex, int button, bool pressed, int alpha) {
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (record == nullptr || record->window == nullptr || record->windowBuffer.isNull() ||
-      !record->captionButtons.contains(button)) {
+void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int alpha) {
+  if (record.window == nullptr || record.windowBuffer.isNull() ||
+      !record.captionButtons.contains(button)) {
     return;
   }
   {
-    QPainter painter(&record->windowBuffer);
+    QPainter painter(&record.windowBuffer);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawCaptionButton(*record, painter, button, pressed, alpha);
+    DrawCaptionButton(record, painter, button, pressed, alpha);
   }
-  record->window->update(ButtonRepaintArea(*record, button));
+  record.window->update(ButtonRepaintArea(record, button));
 }
 
 }  // namespace tarvelo

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 
@@ -16,11 +16,11 @@ namespace tarvelo {
 QRect CaptionTextArea(const SkinWindowRecord& record, int clientWidth);
 
 void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QString& text);
-void PaintCaptionText(int recordIndex, const QString& text);
+void PaintCaptionText(SkinWindowRecord& record, const QString& text);
 
 // alpha 0 draws the normal look, 30..240 the hot look at that strength.
 void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button, bool pressed,
                        int alpha);
-void PaintCaptionButton(int recordIndex, int button, bool pressed, int alpha);
+void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int alpha);
 
 }  // namespace tarvelo

@@ -5,7 +5,7 @@
 // apply only while SkinChildControls and SkinCtlColours are both on. The skinned control
 // families draw their own backgrounds and text.
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 

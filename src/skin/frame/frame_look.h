@@ -3,7 +3,8 @@
 // Every figure of the skinned window frame in one place: geometry in client pixels, alphas
 // 0..255, colours as 0x00BBGGRR.
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
+#include "skin/primitives/skin_text.h"
 
 namespace tarvelo::frame_look {
 
@@ -68,9 +69,7 @@ inline constexpr int kSeparatorTop = 1;
 inline constexpr int kSeparatorBottomInset = 4;
 inline constexpr int kSeparatorFadeInset = 3;
 
-// Hover fade.
-inline constexpr int kFadeSteps = 8;
-inline constexpr int kFadeIntervalMs = 20;
+// Hover fade: the alpha of one of its steps (a fully hot button has alpha 240).
 inline constexpr int kFadeAlphaStep = 30;
 
 // Status strip.

@@ -7,7 +7,13 @@
 #include "skin/frame/colour_answers.h"
 #include "skin/frame/frame_look.h"
 #include "skin/frame/status_strip.h"
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/frame/window_frame.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/primitives/window_body.h"
+#include "skin/primitives/skin_paths.h"
 
 namespace tarvelo {
 
@@ -46,46 +52,44 @@ void ApplyWindowMask(SkinWindowRecord& record) {
   if (record.window->mask() != region) record.window->setMask(region);
 }
 
-void RenderWindowBuffers(int recordIndex) {
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (record == nullptr || record->window == nullptr) return;
-  const int w = record->window->width();
-  const int h = record->window->height();
+void RenderWindowBuffers(SkinWindowRecord& record) {
+  if (record.window == nullptr) return;
+  const int w = record.window->width();
+  const int h = record.window->height();
   QImage buffer = NewBufferBitmap(w, h);
   if (buffer.isNull()) return;
-  record->windowBuffer = std::move(buffer);
+  record.windowBuffer = std::move(buffer);
   {
-    QPainter painter(&record->windowBuffer);
+    QPainter painter(&record.windowBuffer);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintWindowBody(recordIndex, painter);
-    if (record->captionOn) {
+    PaintWindowBody(record, painter);
+    if (record.captionOn) {
       DrawBorder(painter, w, h);
-      record->captionBackdrop = record->windowBuffer.copy(0, 0, w, record->captionHeight);
+      record.captionBackdrop = record.windowBuffer.copy(0, 0, w, record.captionHeight);
     }
-    record->statusBackdrop =
-        record->statusHeight > 0 ? record->windowBuffer.copy(record->statusRect) : QImage();
-    if (record->captionOn) {
-      if (record->showCaptionText) DrawCaptionText(*record, painter, record->window->windowTitle());
-      for (int b = 1; b <= record->captionButtons.size(); ++b) {
-        DrawCaptionButton(*record, painter, b, false, 0);
+    record.statusBackdrop =
+        record.statusHeight > 0 ? record.windowBuffer.copy(record.statusRect) : QImage();
+    if (record.captionOn) {
+      if (record.showCaptionText) DrawCaptionText(record, painter, record.window->windowTitle());
+      for (int b = 1; b <= record.captionButtons.size(); ++b) {
+        DrawCaptionButton(record, painter, b, false, 0);
       }
     }
-    if (record->statusHeight > 0) DrawStatusStrip(*record, painter);
+    if (record.statusHeight > 0) DrawStatusStrip(record, painter);
   }
-  record->compositeBuffer = record->windowBuffer.copy();
-  ApplyColourAnswers(*record);
-  record->fullRepaint = false;
-  record->installWidth = w;
-  record->installHeight = h;
+  record.compositeBuffer = record.windowBuffer.copy();
+  ApplyColourAnswers(record);
+  record.fullRepaint = false;
+  record.installWidth = w;
+  record.installHeight = h;
 }
 
-void FullRepaint(int recordIndex, bool present) {
-  RenderWindowBuffers(recordIndex);
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (!present || record == nullptr || record->window == nullptr) return;
-  if (record->captionOn) ApplyWindowMask(*record);
+void FullRepaint(SkinWindowRecord& record, bool present) {
+  RenderWindowBuffers(record);
+  if (!present || record.window == nullptr) return;
+  if (record.captionOn) ApplyWindowMask(record);
   // Children are painted over the window's own picture as part of this update.
-  record->window->update();
+  record.window->update();
 }
 
 void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area) {

@@ -7,7 +7,7 @@
 #include <QRegion>
 #include <QSize>
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 
@@ -18,7 +18,7 @@ void ApplyWindowMask(SkinWindowRecord& record);
 
 // Renders WindowBuffer, CaptionBackdrop, StatusBackdrop and CompositeBuffer for the window's
 // current size without showing them. A window too small for a buffer keeps its old buffers.
-void RenderWindowBuffers(int recordIndex);
+void RenderWindowBuffers(SkinWindowRecord& record);
 
 // Copies WindowBuffer over the part of the window being painted: the whole ordinary repaint.
 void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area);

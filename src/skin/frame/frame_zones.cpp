@@ -1,6 +1,7 @@
 #include "skin/frame/frame_zones.h"
 
 #include "skin/frame/caption_layout.h"
+#include "skin/core/skin_state.h"
 #include "skin/frame/frame_look.h"
 
 namespace tarvelo {

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <Qt>
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 

@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "skin/frame/frame_look.h"
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/frame/window_frame.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/primitives/skin_paths.h"
+#include "skin/primitives/skin_text.h"
 
 namespace tarvelo {
 
@@ -34,10 +40,9 @@ void LayoutStatusStrip(SkinWindowRecord& record, QSize client) {
   }
 }
 
-void LayoutStatusStrip(int recordIndex) {
-  SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (record == nullptr || record->window == nullptr || record->statusHeight <= 0) return;
-  LayoutStatusStrip(*record, record->window->size());
+void LayoutStatusStrip(SkinWindowRecord& record) {
+  if (record.window == nullptr || record.statusHeight <= 0) return;
+  LayoutStatusStrip(record, record.window->size());
 }
 
 void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter) {

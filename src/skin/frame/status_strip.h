@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
+#include "skin/core/widget_class.h"
 #include "skin/frame/caption_actions.h"
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/caption_painter.h"
@@ -23,18 +26,8 @@ namespace tarvelo {
 
 namespace {
 
-// The caption button under the mouse at the last move or press over any skinned window; a
-// release acts on it, so pressing a button and releasing elsewhere does nothing.
-int g_buttonUnderMouse = 0;
-
-constexpr ControlFamily kFamilies[] = {
-    ControlFamily::kButtons,   ControlFamily::kEdits,        ControlFamily::kLists,
-    ControlFamily::kTrackbars, ControlFamily::kProgressBars, ControlFamily::kComboBoxes,
-    ControlFamily::kUpDowns,   ControlFamily::kHeaders,      ControlFamily::kToolbars,
-};
-
 void MarkBackdropsStale(SkinWindowRecord& record) {
-  for (ControlFamily family : kFamilies) {
+  for (ControlFamily family : kControlFamilies) {
     for (auto& control : record.family(family)) control->markBackdropStale();
   }
   for (ContainerSkinRecord& container : record.containers) container.backdropStale = true;
@@ -73,19 +66,20 @@ QPoint PointOf(const QMouseEvent* event) {
 
 }  // namespace
 
-QObject* AttachWindowFrame(QWidget* window) {
-  auto* frame = new WindowFrame(window);
-  window->installEventFilter(frame);
+QObject* AttachWindowFrame(SkinWindowRecord& record) {
+  auto* frame = new WindowFrame(record);
+  record.window->installEventFilter(frame);
   return frame;
 }
 
-WindowFrame::WindowFrame(QWidget* window) : QObject(window), window_(window) {
-  fadeTimer_.setInterval(frame_look::kFadeIntervalMs);
+WindowFrame::WindowFrame(SkinWindowRecord& record)
+    : QObject(record.window), record_(record), window_(record.window) {
+  fadeTimer_.setInterval(kHoverFadeIntervalMs);
   connect(&fadeTimer_, &QTimer::timeout, this, &WindowFrame::fadeTick);
   window_->setMouseTracking(true);
-  if (const SkinWindowRecord* record = SkinRecord(recordIndex()); record && record->sizable) {
-    window_->setMinimumSize(std::min(record->minTrackWidth, window_->width()),
-                            std::min(record->minTrackHeight, window_->height()));
+  if (record_.sizable) {
+    window_->setMinimumSize(std::min(record_.minTrackWidth, window_->width()),
+                            std::min(record_.minTrackHeight, window_->height()));
   }
   FollowApplicationState();
 }
@@ -94,224 +88,206 @@ WindowFrame* WindowFrame::Of(const QWidget* window) {
   return qobject_cast<WindowFrame*>(ProcProperty(window));
 }
 
-int WindowFrame::recordIndex() const {
-  return IndexProperty(window_, prop::kHwLbId);
-}
-
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return false;
-  const int index = recordIndex();
-  SkinWindowRecord* record = SkinRecord(index);
-  if (record == nullptr) return false;
   switch (event->type()) {
     case QEvent::Paint:
-      return onPaint(index, event);
+      return onPaint(event);
     case QEvent::Show:
-      if (!event->spontaneous()) onShow(index);
+      if (!event->spontaneous()) onShow();
       break;
     case QEvent::Hide:
-      if (!event->spontaneous()) onHide(index);
+      if (!event->spontaneous()) onHide();
       break;
     case QEvent::Resize:
-      onResize(index);
+      onResize();
       break;
     case QEvent::MouseMove:
-      onMouseMove(index, static_cast<QMouseEvent*>(event));
+      onMouseMove(static_cast<QMouseEvent*>(event));
       break;
     case QEvent::MouseButtonPress:
-      onMousePress(index, static_cast<QMouseEvent*>(event));
+      onMousePress(static_cast<QMouseEvent*>(event));
       break;
     case QEvent::MouseButtonRelease:
-      onMouseRelease(index, static_cast<QMouseEvent*>(event));
+      onMouseRelease(static_cast<QMouseEvent*>(event));
       break;
     case QEvent::MouseButtonDblClick:
-      onDoubleClick(index, static_cast<QMouseEvent*>(event));
+      onDoubleClick(static_cast<QMouseEvent*>(event));
       break;
     case QEvent::Leave:
-      onLeave(index);
+      onLeave();
       break;
     case QEvent::WindowTitleChange:
-      if (record->showCaptionText && record->captionOn) {
-        PaintCaptionText(index, window_->windowTitle());
+      if (record_.showCaptionText && record_.captionOn) {
+        PaintCaptionText(record_, window_->windowTitle());
       }
       break;
     case QEvent::ActivationChange:
-      record->active = window_->isActiveWindow();
+      record_.active = window_->isActiveWindow();
       break;
     case QEvent::WindowStateChange:
-      onWindowStateChange(index);
+      onWindowStateChange();
       break;
     case QEvent::ToolTip:
-      return onToolTip(index, event);
+      return onToolTip(event);
     default:
       break;
   }
   return false;
 }
 
-bool WindowFrame::onPaint(int index, QEvent* event) {
-  SkinWindowRecord& record = *SkinRecord(index);
-  if (record.minimized) return false;
+bool WindowFrame::onPaint(QEvent* event) {
+  if (record_.minimized) return false;
   // A buffer of another size than the window would show a wrong picture: render it anew.
-  if (record.fullRepaint || record.windowBuffer.size() != window_->size()) {
-    RenderWindowBuffers(index);
-    if (record.restoringFromMinimised) {
-      record.restoringFromMinimised = false;
-      RefreshListViews(record);
+  if (record_.fullRepaint || record_.windowBuffer.size() != window_->size()) {
+    RenderWindowBuffers(record_);
+    if (record_.restoringFromMinimised) {
+      record_.restoringFromMinimised = false;
+      RefreshListViews(record_);
     }
-    record.backgroundErased = false;
-    record.paintedOnShow = false;
+    record_.backgroundErased = false;
+    record_.paintedOnShow = false;
   }
-  record.fullRepaint = false;
+  record_.fullRepaint = false;
   QPainter painter(window_);
-  PresentBuffer(record, painter, static_cast<QPaintEvent*>(event)->rect());
+  PresentBuffer(record_, painter, static_cast<QPaintEvent*>(event)->rect());
   return true;
 }
 
-void WindowFrame::onShow(int index) {
-  SkinWindowRecord& record = *SkinRecord(index);
-  if (record.hiddenOnce) {
-    record.paintedOnShow = false;
+void WindowFrame::onShow() {
+  if (record_.hiddenOnce) {
+    record_.paintedOnShow = false;
     return;
   }
-  RenderWindowBuffers(index);
-  if (record.captionOn) ApplyWindowMask(record);
-  record.paintedOnShow = true;
-  record.fullRepaint = false;
+  RenderWindowBuffers(record_);
+  if (record_.captionOn) ApplyWindowMask(record_);
+  record_.paintedOnShow = true;
+  record_.fullRepaint = false;
 }
 
-void WindowFrame::onHide(int index) {
-  SkinWindowRecord& record = *SkinRecord(index);
-  record.hiddenOnce = true;
-  record.paintedOnShow = false;
+void WindowFrame::onHide() {
+  record_.hiddenOnce = true;
+  record_.paintedOnShow = false;
 }
 
-void WindowFrame::onResize(int index) {
-  SkinWindowRecord& record = *SkinRecord(index);
-  if (!record.minimized) MarkBackdropsStale(record);
-  record.hoveredButton = 0;
+void WindowFrame::onResize() {
+  if (!record_.minimized) MarkBackdropsStale(record_);
+  record_.hoveredButton = 0;
   SkinEngineState& state = SkinState();
   if (state.firstSizePending) {
     state.firstSizePending = false;
-    record.fullRepaint = false;
+    record_.fullRepaint = false;
   } else {
-    record.fullRepaint = true;
+    record_.fullRepaint = true;
   }
-  LayoutCaptionButtons(index);
-  if (record.statusHeight > 0) LayoutStatusStrip(index);
-  if (record.captionOn) ApplyWindowMask(record);
+  LayoutCaptionButtons(record_);
+  if (record_.statusHeight > 0) LayoutStatusStrip(record_);
+  if (record_.captionOn) ApplyWindowMask(record_);
 }
 
-void WindowFrame::onMouseMove(int index, QMouseEvent* event) {
-  SkinWindowRecord& record = *SkinRecord(index);
-  if (!record.captionOn) return;
+void WindowFrame::onMouseMove(QMouseEvent* event) {
+  if (!record_.captionOn) return;
   if (!(event->buttons() & Qt::LeftButton)) {
     // The mouse is back without a button held: any move or resize by the platform is over.
-    record.moving = false;
-    record.sizing = false;
+    record_.moving = false;
+    record_.sizing = false;
   } else if (move_.armed) {
     move_.armed = false;
-    record.moving = true;
+    record_.moving = true;
     QWindow* handle = window_->windowHandle();
     if (handle == nullptr || !handle->startSystemMove()) move_.manual = true;
   }
   if (move_.manual) followManualMove(event);
   // The platform reports hovering 1 ms after tracking starts; the first move stands for it.
-  record.mouseTracked = true;
+  record_.mouseTracked = true;
   const QPoint at = PointOf(event);
-  const FadeStep step = FadeOnMouseMove(record, at.x(), at.y());
-  g_buttonUnderMouse = record.hoveredButton;
-  runFade(index, step);
-  if (record.sizable && !record.maximized) setResizeCursor(index, at);
+  const FadeStep step = FadeOnMouseMove(record_, at.x(), at.y());
+  buttonUnderMouse_ = record_.hoveredButton;
+  runFade(step);
+  if (record_.sizable && !record_.maximized) setResizeCursor(at);
 }
 
-void WindowFrame::onMousePress(int index, QMouseEvent* event) {
+void WindowFrame::onMousePress(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  SkinWindowRecord& record = *SkinRecord(index);
-  record.fadeIn.button = 0;
-  if (!record.captionOn) return;
-  if (!record.maximized && !record.minimized) beginDragOrResize(index, event);
+  record_.fadeIn.item = 0;
+  if (!record_.captionOn) return;
+  if (!record_.maximized && !record_.minimized) beginDragOrResize(event);
   const QPoint at = PointOf(event);
-  const int button = CaptionButtonAt(record, at.x(), at.y());
-  g_buttonUnderMouse = button;
-  if (button > 0) PaintCaptionButton(index, button, true, 0);
+  const int button = CaptionButtonAt(record_, at.x(), at.y());
+  buttonUnderMouse_ = button;
+  if (button > 0) PaintCaptionButton(record_, button, true, 0);
 }
 
-void WindowFrame::onMouseRelease(int index, QMouseEvent* event) {
+void WindowFrame::onMouseRelease(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   move_ = {};
-  SkinWindowRecord& record = *SkinRecord(index);
-  record.moving = false;
-  record.sizing = false;
-  if (record.captionOn && record.captionButtons.contains(g_buttonUnderMouse)) {
-    DoCaptionButton(index, g_buttonUnderMouse);
+  record_.moving = false;
+  record_.sizing = false;
+  if (record_.captionOn && record_.captionButtons.contains(buttonUnderMouse_)) {
+    DoCaptionButton(record_, buttonUnderMouse_);
   }
 }
 
-void WindowFrame::onDoubleClick(int index, QMouseEvent* event) {
+void WindowFrame::onDoubleClick(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const SkinWindowRecord& record = *SkinRecord(index);
-  if (!record.sizable || PointOf(event).y() > record.captionHeight) return;
-  if (const int button = MaximizeRestoreButton(record)) DoCaptionButton(index, button);
+  if (!record_.sizable || PointOf(event).y() > record_.captionHeight) return;
+  if (const int button = MaximizeRestoreButton(record_)) DoCaptionButton(record_, button);
 }
 
-void WindowFrame::onLeave(int index) {
-  runFade(index, FadeOnMouseLeave(*SkinRecord(index)));
+void WindowFrame::onLeave() {
+  runFade(FadeOnMouseLeave(record_));
   if (resizeCursorSet_) {
     window_->unsetCursor();
     resizeCursorSet_ = false;
   }
 }
 
-void WindowFrame::onWindowStateChange(int index) {
-  SkinWindowRecord& record = *SkinRecord(index);
+void WindowFrame::onWindowStateChange() {
   const bool minimizedNow = window_->isMinimized();
-  if (minimizedNow && !record.minimized) {
+  if (minimizedNow && !record_.minimized) {
     // Minimised from outside, for example from the taskbar.
-    record.minimized = true;
-    record.fullRepaint = true;
-  } else if (!minimizedNow && record.minimized) {
-    record.minimized = false;
-    record.restoringFromMinimised = true;
-    record.fullRepaint = true;
+    record_.minimized = true;
+    record_.fullRepaint = true;
+  } else if (!minimizedNow && record_.minimized) {
+    record_.minimized = false;
+    record_.restoringFromMinimised = true;
+    record_.fullRepaint = true;
   }
   // Maximised or restored by the window manager rather than by the caption button.
   const bool platformMaximized = window_->isMaximized();
-  if (platformMaximized != record.maximized && !normalGeometry_.isValid()) {
-    record.maximized = platformMaximized;
-    record.fullRepaint = true;
+  if (platformMaximized != record_.maximized && !normalGeometry_.isValid()) {
+    record_.maximized = platformMaximized;
+    record_.fullRepaint = true;
   }
 }
 
-bool WindowFrame::onToolTip(int index, QEvent* event) {
-  const SkinWindowRecord& record = *SkinRecord(index);
-  if (!record.tooltip) return false;
+bool WindowFrame::onToolTip(QEvent* event) {
+  if (!record_.tooltip) return false;
   auto* help = static_cast<QHelpEvent*>(event);
-  const int button = CaptionButtonAt(record, help->pos().x(), help->pos().y());
+  const int button = CaptionButtonAt(record_, help->pos().x(), help->pos().y());
   if (button == 0) return false;
-  const CaptionButton& b = *record.captionButtons.at(button);
+  const CaptionButton& b = *record_.captionButtons.at(button);
   QToolTip::showText(help->globalPos(), b.tooltipText, window_, b.rect.toAlignedRect());
   return true;
 }
 
-void WindowFrame::beginDragOrResize(int index, QMouseEvent* event) {
-  SkinWindowRecord& record = *SkinRecord(index);
+void WindowFrame::beginDragOrResize(QMouseEvent* event) {
   const QPoint at = PointOf(event);
-  const FrameZone zone = FrameZoneAt(record, window_->size(), at.x(), at.y());
+  const FrameZone zone = FrameZoneAt(record_, window_->size(), at.x(), at.y());
   if (zone == FrameZone::kDrag) {
     // The move starts at the first mouse move, so that a double click still reaches the caption.
     move_ = {true, false, event->globalPosition().toPoint(), window_->pos()};
   } else if (IsResizeZone(zone)) {
     window_->setCursor(ZoneCursor(zone));
     resizeCursorSet_ = true;
-    record.fullRepaint = true;
-    record.sizing = true;
+    record_.fullRepaint = true;
+    record_.sizing = true;
     if (QWindow* handle = window_->windowHandle()) handle->startSystemResize(ResizeEdges(zone));
   }
 }
 
-void WindowFrame::setResizeCursor(int index, QPoint at) {
-  const FrameZone zone = FrameZoneAt(*SkinRecord(index), window_->size(), at.x(), at.y());
+void WindowFrame::setResizeCursor(QPoint at) {
+  const FrameZone zone = FrameZoneAt(record_, window_->size(), at.x(), at.y());
   if (IsResizeZone(zone)) {
     window_->setCursor(ZoneCursor(zone));
     resizeCursorSet_ = true;
@@ -325,22 +301,16 @@ void WindowFrame::followManualMove(QMouseEvent* event) {
   window_->move(move_.windowAtPress + event->globalPosition().toPoint() - move_.pressGlobal);
 }
 
-void WindowFrame::runFade(int index, const FadeStep& step) {
+void WindowFrame::runFade(const FadeStep& step) {
   for (const CaptionButtonDraw& draw : step.draws) {
-    PaintCaptionButton(index, draw.button, false, draw.alpha);
+    PaintCaptionButton(record_, draw.button, false, draw.alpha);
   }
   if (step.startTimer) fadeTimer_.start();
   if (step.stopTimer) fadeTimer_.stop();
 }
 
 void WindowFrame::fadeTick() {
-  const int index = recordIndex();
-  SkinWindowRecord* record = SkinRecord(index);
-  if (record == nullptr) {
-    fadeTimer_.stop();
-    return;
-  }
-  runFade(index, FadeOnTimerTick(*record));
+  runFade(FadeOnTimerTick(record_));
 }
 
 void WindowFrame::maximizeToWorkArea() {

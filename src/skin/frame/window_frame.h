@@ -1,9 +1,8 @@
 #pragma once
 
-// The frame's event filter on a skinned top-level window: painting from the buffers, the caption
-// buttons' hover fade and clicks, dragging and resizing through the platform, maximising, and the
-// window's state flags. One filter per window, owned by the window; its record is looked up by
-// the window's Hw_lbID at every event, since removals renumber the records.
+// The frame of a skinned top-level window: its event filter (painting from the buffers, the caption
+// buttons' hover fade and clicks, dragging and resizing through the platform, maximising, the
+// window's state flags) and the entry points the engine core calls.
 
 #include <QObject>
 #include <QPoint>
@@ -12,16 +11,30 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "skin/core/skin_records.h"
 #include "skin/frame/caption_fade.h"
 #include "skin/frame/frame_zones.h"
 
 namespace tarvelo {
 
+// Creates the frame's event filter for an installed window, installs it on the window and
+// returns it; InstallSkin stores it in previousProc and Hw_hProc and deletes it when the window
+// leaves the engine, before the record goes.
+QObject* AttachWindowFrame(SkinWindowRecord& record);
+// Re-renders the record's buffers; with present it also applies the rounded mask and updates
+// the window.
+void FullRepaint(SkinWindowRecord& record, bool present);
+// Places the caption buttons (and their tooltips) for the window's current client width.
+void LayoutCaptionButtons(SkinWindowRecord& record);
+// Places the status strip and its segments; only called when statusHeight > 0.
+void LayoutStatusStrip(SkinWindowRecord& record);
+
 class WindowFrame : public QObject {
   Q_OBJECT
 
  public:
-  explicit WindowFrame(QWidget* window);
+  // The frame lives inside the record's lifetime: it is deleted before its record is removed.
+  explicit WindowFrame(SkinWindowRecord& record);
 
   // The frame of a skinned window, or nullptr.
   static WindowFrame* Of(const QWidget* window);
@@ -43,25 +56,28 @@ class WindowFrame : public QObject {
     QPoint windowAtPress;
   };
 
-  int recordIndex() const;
-  void runFade(int index, const FadeStep& step);
-  bool onPaint(int index, QEvent* event);
-  void onShow(int index);
-  void onHide(int index);
-  void onResize(int index);
-  void onMouseMove(int index, QMouseEvent* event);
-  void onMousePress(int index, QMouseEvent* event);
-  void onMouseRelease(int index, QMouseEvent* event);
-  void onDoubleClick(int index, QMouseEvent* event);
-  void onLeave(int index);
-  void onWindowStateChange(int index);
-  bool onToolTip(int index, QEvent* event);
-  void beginDragOrResize(int index, QMouseEvent* event);
-  void setResizeCursor(int index, QPoint at);
+  void runFade(const FadeStep& step);
+  bool onPaint(QEvent* event);
+  void onShow();
+  void onHide();
+  void onResize();
+  void onMouseMove(QMouseEvent* event);
+  void onMousePress(QMouseEvent* event);
+  void onMouseRelease(QMouseEvent* event);
+  void onDoubleClick(QMouseEvent* event);
+  void onLeave();
+  void onWindowStateChange();
+  bool onToolTip(QEvent* event);
+  void beginDragOrResize(QMouseEvent* event);
+  void setResizeCursor(QPoint at);
   void followManualMove(QMouseEvent* event);
 
+  SkinWindowRecord& record_;
   QWidget* window_;
   QTimer fadeTimer_;
+  // The caption button under the mouse at the last move or press; a release acts on it, so
+  // pressing a button and releasing elsewhere does nothing.
+  int buttonUnderMouse_ = 0;
   QRect normalGeometry_;
   PendingMove move_;
   bool resizeCursorSet_ = false;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "skin/embedded_images.h"
+#include "skin/images/embedded_images.h"
 
 namespace tarvelo {
 

@@ -1,15 +1,15 @@
 #include "skin/strip/nav_strip.h"
 
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
 #include "skin/strip/nav_strip_filter.h"
 #include "skin/strip/nav_strip_hover.h"
 #include "skin/strip/nav_strip_layout.h"
+#include "skin/strip/nav_strip_look.h"
 #include "skin/strip/nav_strip_painter.h"
 
 namespace tarvelo {
 namespace {
-
-constexpr int kBadgeSize = 13;
-constexpr int kBadgeMargin = 2;
 
 // The strip leaves with its canvas; the strips behind it move down one place, and so do their
 // canvases' Hw_lbID.
@@ -76,7 +76,7 @@ int NavStrip::Create(QWidget* canvas, int tileWidth, int tileHeight, Colour labe
   strip.orientation = orientation;
   strip.canvasWidth = canvas->width();
   strip.canvasHeight = canvas->height();
-  strip.filter = std::make_unique<NavStripFilter>(canvas);
+  strip.filter = std::make_unique<NavStripFilter>(strip);
   const int n = NavStripList().append(std::move(record));
 
   SetIndexProperty(canvas, prop::kHwFuId, OwningWindowIndex(canvas));
@@ -109,8 +109,8 @@ bool NavStrip::AddTab(const QByteArray& image, const QString& label, int style,
   tab.tileSize =
       QSizeF(width > 0 ? width : strip->tileWidth, height > 0 ? height : strip->tileHeight);
   if (hasBadge) {
-    tab.badgeOffsetX = static_cast<int>(tab.tileSize.width()) - kBadgeSize - kBadgeMargin;
-    tab.badgeSize = kBadgeSize;
+    tab.badgeOffsetX = static_cast<int>(tab.tileSize.width()) - kNavStripLook.badgeSize - kNavStripLook.badgeMargin;
+    tab.badgeSize = kNavStripLook.badgeSize;
   }
 
   // OneBasedList only appends, so an insertion rebuilds both parallel lists.

@@ -9,11 +9,11 @@
 namespace tarvelo {
 
 // The strip's handling of its canvas: painting from the buffer, the mouse, the 20 ms hover fade
-// and the tooltips. It finds its record through the canvas's Hw_lbID at every event.
+// and the tooltips. The record owns its filter, so the filter never outlives it.
 class NavStripFilter : public QObject {
   Q_OBJECT
  public:
-  explicit NavStripFilter(QWidget* canvas);
+  explicit NavStripFilter(NavStripRecord& strip);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -27,6 +27,7 @@ class NavStripFilter : public QObject {
   bool ShowTooltip(QEvent* event);
   void MarkContainerStale();
 
+  NavStripRecord& strip_;
   QWidget* canvas_;
   QTimer timer_;
 };

@@ -3,16 +3,19 @@
 #include <QRectF>
 
 #include "skin/strip/nav_strip_layout.h"
+#include "skin/strip/nav_strip_look.h"
 
 namespace tarvelo {
 namespace {
 
+auto DrawInto(StripReaction& reaction) {
+  return [&reaction](int tab, int alpha) { reaction.draws.push_back({tab, alpha, false}); };
+}
+
 // The tab shown hot starts fading out; a fade-out still running is cut short to the normal look.
-void StartFadeOut(NavStripRecord& strip, StripReaction& reaction) {
+void FadeOutHovered(NavStripRecord& strip, StripReaction& reaction) {
   strip.fadeIn = {};
-  if (strip.fadeOut.step < kFadeSteps && strip.fadeOut.tab > 0)
-    reaction.draws.push_back({strip.fadeOut.tab, 0, false});
-  strip.fadeOut = {strip.hoveredTab, 0};
+  StartFadeOut(strip.fadeOut, strip.hoveredTab, DrawInto(reaction));
 }
 
 bool InBadge(const NavStripRecord& strip, int tab, QPointF point) {
@@ -29,11 +32,11 @@ StripReaction StripMouseMove(NavStripRecord& strip, QPointF point) {
   const int t = HitTest(strip, point);
   strip.pressedTab = t;
   if (t > 0 && t != strip.hoveredTab) {
-    if (strip.hoveredTab > 0) StartFadeOut(strip, reaction);
+    if (strip.hoveredTab > 0) FadeOutHovered(strip, reaction);
     strip.hoveredTab = t;
     strip.fadeIn = {t, 0};
   } else if (t == 0 && strip.hoveredTab > 0) {
-    StartFadeOut(strip, reaction);
+    FadeOutHovered(strip, reaction);
     strip.hoveredTab = 0;
   }
   if (!strip.mouseTracked) {
@@ -45,19 +48,10 @@ StripReaction StripMouseMove(NavStripRecord& strip, QPointF point) {
 
 StripReaction StripFadeTick(NavStripRecord& strip) {
   StripReaction reaction;
-  if (strip.fadeIn.tab > 0 && strip.fadeIn.step < kFadeSteps) {
-    ++strip.fadeIn.step;
-    reaction.draws.push_back({strip.fadeIn.tab, strip.fadeIn.step * kFadeAlphaStep, false});
-  }
-  if (strip.fadeOut.tab > 0 && strip.fadeOut.step < kFadeSteps) {
-    ++strip.fadeOut.step;
-    reaction.draws.push_back(
-        {strip.fadeOut.tab, (kFadeSteps - strip.fadeOut.step) * kFadeAlphaStep, false});
-  }
+  AdvanceHoverFade(strip.fadeIn, strip.fadeOut, kNavStripLook.fadeAlphaStep, DrawInto(reaction));
   // Once the mouse has left, the timer stops when nothing fades out any more, also when the
   // mouse never hovered a tab (nothing to fade out at all).
-  const bool fadeOutDone = strip.fadeOut.tab == 0 || strip.fadeOut.step >= kFadeSteps;
-  if (fadeOutDone && !strip.mouseTracked) {
+  if (FadeOutDone(strip.fadeOut) && !strip.mouseTracked) {
     strip.fadeIn = {};
     strip.fadeOut = {};
     reaction.stopTimer = true;
@@ -71,9 +65,7 @@ StripReaction StripMouseLeave(NavStripRecord& strip) {
   strip.fadeIn = {};
   strip.pressedTab = 0;
   if (strip.hoveredTab > 0) {
-    if (strip.fadeOut.step < kFadeSteps && strip.fadeOut.tab > 0)
-      reaction.draws.push_back({strip.fadeOut.tab, 0, false});
-    strip.fadeOut = {strip.hoveredTab, 0};
+    StartFadeOut(strip.fadeOut, strip.hoveredTab, DrawInto(reaction));
     strip.hoveredTab = 0;
   }
   return reaction;

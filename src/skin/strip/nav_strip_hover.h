@@ -4,17 +4,15 @@
 
 #include <vector>
 
+#include "skin/core/hover_fade.h"
 #include "skin/strip/nav_strip_record.h"
 
 namespace tarvelo {
 
 // The state machine behind the strip's mouse handling, apart from painting and timers so that
 // every step can be driven and checked on its own. Each handler updates the record and says
-// what has to be drawn and started; the event filter carries that out in order.
-
-inline constexpr int kFadeSteps = 8;
-inline constexpr int kFadeAlphaStep = 20;  // per step; a fully hot tile has alpha 160
-inline constexpr int kFadeIntervalMs = 20;
+// what has to be drawn and started; the event filter carries that out in order. Fades step with
+// the engine's one hover fade.
 
 struct TabDraw {
   int tab = 0;

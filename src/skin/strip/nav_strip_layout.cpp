@@ -1,16 +1,17 @@
 #include "skin/strip/nav_strip_layout.h"
 
+#include "skin/strip/nav_strip_look.h"
+
 namespace tarvelo {
 namespace {
 
-constexpr qreal kTileGap = 5;
-constexpr qreal kTolerance = 1e-7;
+const NavStripLook& look = kNavStripLook;
 
 int FirstTileAt(const NavStripRecord& strip, QPointF p) {
   for (int i = 1; i <= strip.rects.size(); ++i) {
     const QRectF& r = *strip.rects.at(i);
-    if (p.x() > r.x() + kTolerance && p.x() < r.x() + r.width() - kTolerance &&
-        p.y() >= r.y() - kTolerance && p.y() <= r.y() + r.height() + kTolerance) {
+    if (p.x() > r.x() + look.hitTolerance && p.x() < r.x() + r.width() - look.hitTolerance &&
+        p.y() >= r.y() - look.hitTolerance && p.y() <= r.y() + r.height() + look.hitTolerance) {
       return i;
     }
   }
@@ -27,7 +28,7 @@ void LayoutTabs(NavStripRecord& strip) {
     const QSizeF size = tab.hidden ? QSizeF(0, 0) : tab.tileSize;
     *strip.rects.at(i) =
         horizontal ? QRectF(QPointF(along, 0), size) : QRectF(QPointF(0, along), size);
-    along += (horizontal ? size.width() : size.height()) + kTileGap;
+    along += (horizontal ? size.width() : size.height()) + look.tileGap;
   }
 }
 

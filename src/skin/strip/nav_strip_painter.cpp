@@ -7,37 +7,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_paths.h"
+#include "skin/primitives/skin_text.h"
+#include "skin/primitives/control_backdrop.h"
+#include "skin/strip/nav_strip_look.h"
 #include "skin/strip/path_gradient.h"
 #include "skin/strip/tab_icon_cache.h"
 
 namespace tarvelo {
 namespace {
 
-// Look of the strip's tiles.
-struct NavStripLook {
-  qreal corner = 5;
-  qreal shadowCorner = 8;
-  int shadowGrowth = 2;  // the shadow's shape reaches this far below the tile
-  qreal shadowFocusScale = 0.8;
-  int glossEndDivisor = 20;  // the hot gloss fades to alpha ÷ 20
-  qreal glowTop = 0.65;      // bottom glow: ellipse from 0.65 h down, 0.65 h tall
-  int pressedOutlineAlpha = 120;
-  int pressedShadowAlpha = 250;
-  int pressedInnerAlpha = 150;
-  int pressedGlossAlpha = 100;
-  qreal iconShare = 0.8;  // of the height left over by the label
-  qreal iconTop = 0.05;   // of the tile height
-  int iconMargin = 4;
-  int labelGap = 3;
-  Colour disabledLabel = 0x606060;
-  int restoreBelow = 3;  // a tile's redraw also restores where its shadow falls
-  int separatorOffset = 3;
-  int separatorInset = 4;
-  int separatorDarkAlpha = 60;
-  int separatorLightAlpha = 150;
-};
-const NavStripLook kLook;
 
 constexpr int kKeptShadows = 32;  // tile sizes times the fade's strengths
 constexpr Colour kWhite = 0xFFFFFF;
@@ -76,8 +59,8 @@ QImage ShadowPicture(int w, int h, int alpha) {
   const quint64 key = quint64(quint16(w)) << 32 | quint64(quint16(h)) << 16 | quint8(alpha);
   if (const QImage* picture = kept.object(key)) return *picture;
   const QImage picture =
-      RoundedRectPathGradient(QRectF(0, 0, w - 1, h + kLook.shadowGrowth), kLook.shadowCorner,
-                              kLook.shadowFocusScale, QColorOf(kBlack, alpha), QColorOf(kWhite, 0));
+      RoundedRectPathGradient(QRectF(0, 0, w - 1, h + kNavStripLook.shadowGrowth), kNavStripLook.shadowCorner,
+                              kNavStripLook.shadowFocusScale, QColorOf(kBlack, alpha), QColorOf(kWhite, 0));
   kept.insert(key, new QImage(picture));
   return picture;
 }
@@ -86,8 +69,8 @@ QImage ShadowPicture(int w, int h, int alpha) {
 // shape below it.
 void PaintShadow(QPainter& p, const Tile& t, int alpha) {
   const QPainterPath outer =
-      RoundedRect(t.x, t.y, t.w - 1, t.h + kLook.shadowGrowth, kLook.shadowCorner);
-  const QPainterPath inner = RoundedRect(t.x, t.y, t.w - 1, t.h - 1, kLook.corner);
+      RoundedRect(t.x, t.y, t.w - 1, t.h + kNavStripLook.shadowGrowth, kNavStripLook.shadowCorner);
+  const QPainterPath inner = RoundedRect(t.x, t.y, t.w - 1, t.h - 1, kNavStripLook.corner);
   p.save();
   p.setClipPath(outer.subtracted(inner).united(inner.subtracted(outer)), Qt::IntersectClip);
   p.translate(-0.5, -0.5);  // the picture is computed on pixel centres already
@@ -97,11 +80,11 @@ void PaintShadow(QPainter& p, const Tile& t, int alpha) {
 
 void PaintHotLook(QPainter& p, const Tile& t, int a) {
   const qreal x = t.x, y = t.y, w = t.w, h = t.h;
-  p.fillPath(TopRounded(x + 1, y + 1, w - 3, (h - 2) / 2, kLook.corner),
+  p.fillPath(TopRounded(x + 1, y + 1, w - 3, (h - 2) / 2, kNavStripLook.corner),
              LinearGradient({x + 1, y + 1}, {x + 1, y + 1 + h / 2}, QColorOf(kWhite, a),
-                            QColorOf(kWhite, a / kLook.glossEndDivisor)));
+                            QColorOf(kWhite, a / kNavStripLook.glossEndDivisor)));
 
-  const QRectF glowBox(x + 1, y + kLook.glowTop * h, w - 3, kLook.glowTop * h);
+  const QRectF glowBox(x + 1, y + kNavStripLook.glowTop * h, w - 3, kNavStripLook.glowTop * h);
   QPainterPath glow;
   glow.arcMoveTo(glowBox, 180);
   glow.arcTo(glowBox, 180, -180);  // the upper half, over the top
@@ -110,39 +93,39 @@ void PaintHotLook(QPainter& p, const Tile& t, int a) {
                                        QColorOf(kWhite, 0)));
 
   PaintShadow(p, t, a);
-  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kLook.corner), kBlack, a);
-  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kLook.corner), kWhite, a);
+  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kNavStripLook.corner), kBlack, a);
+  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kNavStripLook.corner), kWhite, a);
 }
 
 void PaintPressedLook(QPainter& p, const Tile& t, bool pressed, bool horizontal) {
   const qreal x = t.x, y = t.y, w = t.w, h = t.h;
-  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kLook.corner), kBlack, kLook.pressedOutlineAlpha);
-  if (horizontal) PaintShadow(p, t, kLook.pressedShadowAlpha);
-  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kLook.corner), kWhite, kLook.pressedInnerAlpha);
+  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kNavStripLook.corner), kBlack, kNavStripLook.pressedOutlineAlpha);
+  if (horizontal) PaintShadow(p, t, kNavStripLook.pressedShadowAlpha);
+  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kNavStripLook.corner), kWhite, kNavStripLook.pressedInnerAlpha);
   if (pressed) {
-    p.fillPath(TopRounded(x + 1, y + 1, w - 3, h - 2, kLook.corner),
+    p.fillPath(TopRounded(x + 1, y + 1, w - 3, h - 2, kNavStripLook.corner),
                LinearGradient({x + 1, y + 1}, {x + 1, y + 1 + h}, QColorOf(kWhite, 0),
-                              QColorOf(kWhite, kLook.pressedGlossAlpha)));
+                              QColorOf(kWhite, kNavStripLook.pressedGlossAlpha)));
   }
 }
 
 Colour LabelColour(const NavStripRecord& strip, const NavTab& tab) {
-  if (tab.disabled) return kLook.disabledLabel;
+  if (tab.disabled) return kNavStripLook.disabledLabel;
   if (strip.labelFromSkin) return ~SkinState().skinColour & 0xFFFFFF;
   return strip.labelColour;
 }
 
 void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& tab, const Tile& t) {
-  const qreal size = std::min((t.h - strip.fontSize) * kLook.iconShare,
-                              static_cast<qreal>(t.w - tab.badgeSize - kLook.iconMargin));
-  const qreal top = t.y + std::floor(kLook.iconTop * t.h);
+  const qreal size = std::min((t.h - strip.fontSize) * kNavStripLook.iconShare,
+                              static_cast<qreal>(t.w - tab.badgeSize - kNavStripLook.iconMargin));
+  const qreal top = t.y + std::floor(kNavStripLook.iconTop * t.h);
   const QImage shrunk = size > 0 ? TabIcon(tab, std::max(1, qRound(size))) : QImage();
   if (!shrunk.isNull()) {
     // The last fraction of a pixel of the icon's size is left to the painter.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(t.x + (t.w - size - tab.badgeSize) / 2, top, size, size), shrunk);
   }
-  const QRectF layout(t.x, top + size + kLook.labelGap, t.w - tab.badgeSize, t.h - size);
+  const QRectF layout(t.x, top + size + kNavStripLook.labelGap, t.w - tab.badgeSize, t.h - size);
   const SkinTextFormat format{TextAlign::kCentre, TextAlign::kNear, kTextWrap};
   const Colour colour = LabelColour(strip, tab);
   if (strip.labelHalo) {
@@ -177,20 +160,20 @@ void PaintSeparators(QPainter& p, const NavStripRecord& strip) {
   for (int index : strip.separators) {
     if (!strip.rects.contains(index)) continue;
     const QRectF& r = *strip.rects.at(index);
-    const qreal from = kLook.separatorInset;
+    const qreal from = kNavStripLook.separatorInset;
     if (horizontal) {
-      const qreal at = r.x() + r.width() + kLook.separatorOffset;
-      const qreal to = strip.tileHeight - kLook.separatorInset;
-      p.setPen(QPen(QColorOf(kBlack, kLook.separatorDarkAlpha), 1));
+      const qreal at = r.x() + r.width() + kNavStripLook.separatorOffset;
+      const qreal to = strip.tileHeight - kNavStripLook.separatorInset;
+      p.setPen(QPen(QColorOf(kBlack, kNavStripLook.separatorDarkAlpha), 1));
       p.drawLine(QPointF(at, from), QPointF(at, to));
-      p.setPen(QPen(QColorOf(kWhite, kLook.separatorLightAlpha), 1));
+      p.setPen(QPen(QColorOf(kWhite, kNavStripLook.separatorLightAlpha), 1));
       p.drawLine(QPointF(at + 1, from), QPointF(at + 1, to));
     } else {
-      const qreal at = r.y() + r.height() + kLook.separatorOffset;
-      const qreal to = strip.tileWidth - kLook.separatorInset;
-      p.setPen(QPen(QColorOf(kBlack, kLook.separatorDarkAlpha), 1));
+      const qreal at = r.y() + r.height() + kNavStripLook.separatorOffset;
+      const qreal to = strip.tileWidth - kNavStripLook.separatorInset;
+      p.setPen(QPen(QColorOf(kBlack, kNavStripLook.separatorDarkAlpha), 1));
       p.drawLine(QPointF(from, at), QPointF(to, at));
-      p.setPen(QPen(QColorOf(kWhite, kLook.separatorLightAlpha), 1));
+      p.setPen(QPen(QColorOf(kWhite, kNavStripLook.separatorLightAlpha), 1));
       p.drawLine(QPointF(from, at + 1), QPointF(to, at + 1));
     }
   }
@@ -221,7 +204,7 @@ void RepaintStrip(NavStripRecord& strip) {
 void DrawTab(NavStripRecord& strip, int tab, int alpha, bool pressed) {
   if (!strip.tabs.contains(tab) || strip.tabs.at(tab)->hidden || strip.buffer.isNull()) return;
   const Tile t = TileOf(strip, tab);
-  const QRect restored(t.x, t.y, t.w, t.h + kLook.restoreBelow);
+  const QRect restored(t.x, t.y, t.w, t.h + kNavStripLook.restoreBelow);
   {
     QPainter p(&strip.buffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);

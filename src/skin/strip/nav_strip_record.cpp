@@ -1,5 +1,6 @@
 #include "skin/strip/nav_strip_record.h"
 
+#include "skin/core/skin_properties.h"
 #include "skin/strip/nav_strip_filter.h"
 
 namespace tarvelo {

@@ -12,8 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "skin/one_based_list.h"
-#include "skin/skin_engine.h"
+#include "skin/core/hover_fade.h"
+#include "skin/core/one_based_list.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 
@@ -42,13 +43,6 @@ struct NavTab {
   bool hidden = false;
   // The size the tile was added with; a hidden tab lies out at zero size and gets it back.
   QSizeF tileSize;
-};
-
-// The hover fade of one tab: which tab, and how many 20 ms steps it has run.
-struct TabFade {
-  int tab = 0;
-  int step = 0;
-  bool operator==(const TabFade&) const = default;
 };
 
 struct NavStripRecord {
@@ -82,8 +76,8 @@ struct NavStripRecord {
   QString fontFace = QStringLiteral("宋体");
   int fontSize = 12;
   int orientation = kNavStripHorizontal;
-  TabFade fadeIn;
-  TabFade fadeOut;
+  FadeState fadeIn;  // (tab, step)
+  FadeState fadeOut;
   bool mouseTracked = false;
   bool mouseDown = false;
 

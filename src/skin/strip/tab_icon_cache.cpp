@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "skin/primitives.h"
+#include "skin/primitives/skin_image_treatment.h"
 #include "skin/strip/disabled_icon.h"
 
 namespace tarvelo {

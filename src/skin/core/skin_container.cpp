@@ -1,16 +1,22 @@
+#include "skin/skin_engine.h"
+
 #include <QGroupBox>
 #include <QTabWidget>
 
-#include "skin/control_dispatch.h"
-#include "skin/family_skins.h"
-#include "skin/skin_engine.h"
+#include "skin/core/control_dispatch.h"
+#include "skin/core/family_skins.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
+#include "skin/core/widget_class.h"
 
 namespace tarvelo {
 
 void SkinContainer(QWidget* control, bool active, Colour outlineColour, int alpha, int third) {
   const int r = OwningWindowIndex(control);
-  if (r == 0 || ContainerIndexOf(r, control) > 0) return;
-  SkinWindowRecord& record = *SkinRecord(r);
+  SkinWindowRecord* owner = SkinRecord(r);
+  if (owner == nullptr || ContainerIndexOf(*owner, control) > 0) return;
+  SkinWindowRecord& record = *owner;
 
   ContainerSkinRecord container;
   container.window = control;
@@ -32,12 +38,12 @@ void SkinContainer(QWidget* control, bool active, Colour outlineColour, int alph
   const int k = record.containers.append(std::move(container));
 
   // The controls of a tab control sit on its pages.
-  InstallChildControls(r, control);
+  InstallChildControls(record, control);
   if (tabs) {
-    for (int page = 0; page < tabs->count(); ++page) InstallChildControls(r, tabs->widget(page));
+    for (int page = 0; page < tabs->count(); ++page) InstallChildControls(record, tabs->widget(page));
   }
 
-  ContainerSkinRecord& added = *SkinRecord(r)->containers.at(k);
+  ContainerSkinRecord& added = *record.containers.at(k);
   added.backdropStale = true;
   QObject* filter = AttachContainerSkin(control);
   added.previousProc = filter;

@@ -1,9 +1,13 @@
+#include "skin/primitives/skin_geometry.h"
+
 #include <QAbstractScrollArea>
 #include <QFrame>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/primitives/control_backdrop.h"
 
 namespace tarvelo {
 namespace {

@@ -1,12 +1,16 @@
+#include "skin/skin_engine.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QPalette>
 
-#include "skin/primitives.h"
-#include "skin/skin_engine.h"
-#include "skin/skin_image_treatment.h"
-#include "skin/window_tree.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/frame/window_frame.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/core/window_tree.h"
 
 namespace tarvelo {
 namespace {
@@ -30,11 +34,10 @@ QByteArray EncodePng(const QImage& image) {
 
 // Re-renders every visible skinned window with the new settings and has all of it painted again.
 void RepaintVisibleWindows() {
-  auto& table = SkinState().skinWindowTable;
-  for (int i = 1; i <= table.size(); ++i) {
-    SkinWindowRecord& record = **table.at(i);
+  for (auto& entry : SkinState().skinWindowTable) {
+    SkinWindowRecord& record = *entry;
     if (!record.window->isVisible()) continue;
-    FullRepaint(i, false);
+    FullRepaint(record, false);
     record.window->update();
     for (ControlFamily family : kControlFamilies) {
       for (auto& control : record.family(family)) control->markBackdropStale();

@@ -1,9 +1,13 @@
+#include "skin/primitives/skin_text.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <vector>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
 
 namespace tarvelo {
 namespace {

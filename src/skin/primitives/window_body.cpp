@@ -1,4 +1,9 @@
-#include "skin/primitives.h"
+#include "skin/primitives/window_body.h"
+
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
 
 namespace tarvelo {
 namespace {
@@ -63,23 +68,21 @@ void PaintOverlayAndGloss(QPainter& painter, const SkinWindowRecord& record, int
 
 }  // namespace
 
-void PaintWindowBody(int recordIndex, QPainter& graphics) {
-  const SkinWindowRecord* record = SkinRecord(recordIndex);
-  if (!record) return;
+void PaintWindowBody(const SkinWindowRecord& record, QPainter& graphics) {
   const SkinEngineState& state = SkinState();
-  const int w = record->window->width();
-  const int h = record->window->height();
-  const bool own = !record->ownImage.isEmpty();
+  const int w = record.window->width();
+  const int h = record.window->height();
+  const bool own = !record.ownImage.isEmpty();
 
   graphics.save();
   graphics.setCompositionMode(QPainter::CompositionMode_Source);
-  graphics.fillRect(QRect(0, 0, w, h), QColorOf(own ? record->ownImageColour : state.skinColour));
+  graphics.fillRect(QRect(0, 0, w, h), QColorOf(own ? record.ownImageColour : state.skinColour));
   graphics.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const QImage image = DecodeImage(own ? record->ownImage : state.skinImage);
+  const QImage image = DecodeImage(own ? record.ownImage : state.skinImage);
   if (!image.isNull()) {
-    LayImage(graphics, image, own ? record->ownPlacement : state.imagePlacement, w, h);
+    LayImage(graphics, image, own ? record.ownPlacement : state.imagePlacement, w, h);
   }
-  PaintOverlayAndGloss(graphics, *record, w, h);
+  PaintOverlayAndGloss(graphics, record, w, h);
   graphics.restore();
 }
 

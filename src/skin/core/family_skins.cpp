@@ -1,4 +1,4 @@
-#include "skin/family_skins.h"
+#include "skin/core/family_skins.h"
 
 namespace tarvelo {
 namespace {

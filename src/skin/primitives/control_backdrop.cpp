@@ -1,8 +1,16 @@
+#include "skin/primitives/control_backdrop.h"
+
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
+#include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/primitives/skin_paths.h"
+#include "skin/primitives/skin_geometry.h"
 
 namespace tarvelo {
 namespace {
@@ -88,9 +96,10 @@ QRegion ExcludeUnskinnedChildren(const QWidget* window) {
 
 SkinnedAncestor NearestSkinnedAncestor(const QWidget* control) {
   for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget()) {
-    if (const int r = WindowIndexOf(w)) return {r, 0, w};
-    const int owner = IndexProperty(w, prop::kHwFuId);
-    if (const int k = ContainerIndexOf(owner, w)) return {owner, k, w};
+    if (SkinWindowRecord* record = SkinRecordOf(w)) return {record, 0, w};
+    SkinWindowRecord* owner = SkinRecord(IndexProperty(w, prop::kHwFuId));
+    if (owner == nullptr) continue;
+    if (const int k = ContainerIndexOf(*owner, w)) return {owner, k, w};
   }
   return {};
 }
@@ -99,7 +108,7 @@ QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
   QImage backdrop = NewBufferBitmap(rect.width(), rect.height());
   if (backdrop.isNull() || !control) return backdrop;
   const SkinnedAncestor ancestor = NearestSkinnedAncestor(control);
-  const SkinWindowRecord* record = SkinRecord(ancestor.record);
+  const SkinWindowRecord* record = ancestor.record;
   if (!record) return backdrop;
   {
     const QPoint origin = ControlRectInWindow(control).topLeft() + rect.topLeft();
@@ -107,7 +116,7 @@ QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), record->windowBuffer, QRect(origin, rect.size()));
   }
-  Tint(backdrop, control, *record, ContainerIndexOf(ancestor.record, control), ancestor.container);
+  Tint(backdrop, control, *record, ContainerIndexOf(*record, control), ancestor.container);
   return backdrop;
 }
 

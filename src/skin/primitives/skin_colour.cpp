@@ -1,4 +1,6 @@
-#include "skin/primitives.h"
+#include "skin/primitives/skin_colour.h"
+
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 

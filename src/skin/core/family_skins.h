@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "skin/skin_engine.h"
+#include "skin/core/skin_records.h"
 
 namespace tarvelo {
 

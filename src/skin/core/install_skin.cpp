@@ -1,24 +1,23 @@
+#include "skin/skin_engine.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
-#include "skin/control_dispatch.h"
-#include "skin/embedded_images.h"
-#include "skin/primitives.h"
-#include "skin/skin_engine.h"
-#include "skin/skin_image_treatment.h"
-#include "skin/window_tree.h"
+#include "skin/core/control_dispatch.h"
+#include "skin/images/embedded_images.h"
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_properties.h"
+#include "skin/core/skin_state.h"
+#include "skin/frame/caption_layout.h"
+#include "skin/frame/frame_look.h"
+#include "skin/frame/window_frame.h"
+#include "skin/primitives/skin_image_treatment.h"
+#include "skin/core/window_tree.h"
 
 namespace tarvelo {
 namespace {
-
-constexpr int kMinCaptionHeight = 25;
-// The caption button box: buttons 1 pixel apart, 3 pixels to spare, 2 pixels inside the border.
-constexpr int kButtonBoxHeight = 22;
-constexpr int kButtonGap = 1;
-constexpr int kButtonBoxSpare = 3;
-constexpr int kButtonBoxInset = 2;
 
 struct CaptionButtonDefaults {
   CaptionButtonKind kind;
@@ -51,21 +50,11 @@ void AppendCaptionButton(SkinWindowRecord& record, const CaptionButtonDefaults& 
   record.captionButtons.append(std::move(button));
 }
 
-void PlaceButtonBox(SkinWindowRecord& record, int clientWidth, int borderWidth) {
-  int widths = 0;
-  for (const CaptionButton& button : record.captionButtons) widths += button.width;
-  record.buttonBoxWidth =
-      widths + (record.captionButtons.size() - 1) * kButtonGap + kButtonBoxSpare;
-  record.buttonBoxHeight = kButtonBoxHeight;
-  record.buttonBoxLeft = clientWidth - borderWidth - record.buttonBoxWidth - kButtonBoxInset;
-  record.buttonBoxTop = 0;
-}
-
 std::unique_ptr<SkinWindowRecord> NewRecord(QWidget* window, const SkinOptions& options) {
   const SkinEngineState& state = SkinState();
   auto record = std::make_unique<SkinWindowRecord>();
   record->window = window;
-  record->captionHeight = std::max(options.captionHeight, kMinCaptionHeight);
+  record->captionHeight = std::max(options.captionHeight, frame_look::kMinCaptionHeight);
   record->captionOn = options.captionOn.value_or(true);
   record->sizable = options.sizable;
   record->showHelpButton = options.helpButton;
@@ -94,7 +83,8 @@ std::unique_ptr<SkinWindowRecord> NewRecord(QWidget* window, const SkinOptions& 
   if (record->showMinimizeButton) AppendCaptionButton(*record, kMinimizeButton);
   if (record->showMaximizeButton) AppendCaptionButton(*record, kMaximizeButton);
   if (record->showCloseButton) AppendCaptionButton(*record, kCloseButton);
-  PlaceButtonBox(*record, window->width(), state.borderWidth);
+  // The box's place and height follow from the caption layout that InstallSkin runs next.
+  record->buttonBoxWidth = CaptionButtonBoxWidth(record->captionButtons);
   record->statusHeight = options.statusHeight;
   record->statusSegments = options.statusSegments;
   // An explicit "caption on" is what gives the caption buttons their tooltips.
@@ -158,22 +148,22 @@ void InstallSkin(QWidget* window, const SkinOptions& options) {
   if (!window || WindowIndexOf(window) > 0) return;
   SkinEngineState& state = SkinState();
   state.borderWidth = 3;
-  const int n = state.skinWindowTable.append(NewRecord(window, options));
-  SkinWindowRecord& record = *SkinRecord(n);
-  SetIndexProperty(window, prop::kHwLbId, n);
+  auto owned = NewRecord(window, options);
+  SkinWindowRecord& record = *owned;
+  SetIndexProperty(window, prop::kHwLbId, state.skinWindowTable.append(std::move(owned)));
 
-  LayoutCaptionButtons(n);
+  LayoutCaptionButtons(record);
   if (record.statusHeight > 0) {
     record.statusTextColour = 0xFFFFFF;
     record.statusFontFace = QStringLiteral("宋体");
     record.statusFontSize = 12;
-    LayoutStatusStrip(n);
+    LayoutStatusStrip(record);
   }
-  InstallChildControls(n, window);
+  InstallChildControls(record, window);
   record.installed = true;
   record.fullRepaint = true;
 
-  QObject* frame = AttachWindowFrame(window);
+  QObject* frame = AttachWindowFrame(record);
   record.previousProc = frame;
   SetProcProperty(window, frame);
   QObject::connect(window, &QObject::destroyed, [](QObject* gone) { UninstallSkin(gone); });

@@ -1,10 +1,13 @@
-#include "skin/skin_image_treatment.h"
+#include "skin/primitives/skin_image_treatment.h"
+
+#include <QPainter>
 
 #include <QBuffer>
 
 #include <random>
 
-#include "skin/primitives.h"
+#include "skin/core/skin_records.h"
+#include "skin/primitives/skin_colour.h"
 
 namespace tarvelo {
 namespace {

@@ -1,6 +1,7 @@
+#include "skin/primitives/skin_paths.h"
+
 #include <algorithm>
 
-#include "skin/primitives.h"
 
 // The shapes are given as GDI+ figures: angles clockwise from three o'clock. Qt counts them
 // counter-clockwise, so every start angle and sweep is negated here.
