@@ -11,6 +11,7 @@
 #include "skin/core/skin_state.h"
 #include "skin_bench_main.h"
 #include "skin/skin_engine.h"
+#include "skin/frame/frame_look.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void SkinnedPlainRepaint(benchmark::State& state) {
 void SkinnedFadeTick(benchmark::State& state) {
   SkinnedWindow& skinned = Skinned();
   const QRect area =
-      tarvelo::CaptionButtonDrawRect(*skinned.record, skinned.closeButton).adjusted(-1, 0, 1, 1);
+      tarvelo::CaptionButtonDrawRect(*skinned.record, skinned.closeButton, tarvelo::kFrameLook).adjusted(-1, 0, 1, 1);
   for (auto _ : state) {
     skinned.record->fadeIn = {skinned.closeButton, 3};
     skinned.record->fadeOut = {};

@@ -10,6 +10,7 @@
 #include "skin/strip/nav_strip_filter.h"
 #include "skin_bench_main.h"
 #include "skin/skin_engine.h"
+#include "skin/strip/nav_strip_look.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "frame_test_fixture.h"
 #include "skin/frame/caption_layout.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 namespace {
@@ -43,7 +44,7 @@ TEST(CaptionLayout, PlacesTheBoxAndEveryButton) {
     EXPECT_EQ(record.buttonBoxTop, 0);
     EXPECT_EQ(record.buttonBoxHeight, 22);
     for (int i = 1; i <= record.captionButtons.size(); ++i) {
-      EXPECT_EQ(CaptionButtonDrawRect(record, i), c.drawRects[i - 1]) << "button " << i;
+      EXPECT_EQ(CaptionButtonDrawRect(record, i, kFrameLook), c.drawRects[i - 1]) << "button " << i;
       EXPECT_EQ(record.captionButtons.at(i)->rect, c.hitRects[i - 1]) << "button " << i;
     }
   }
@@ -51,9 +52,9 @@ TEST(CaptionLayout, PlacesTheBoxAndEveryButton) {
 
 TEST(CaptionLayout, FollowsTheWindowWidth) {
   SkinWindowRecord record = RecordWithButtons({kMin, kClose}, 753);
-  LayoutCaptionButtons(record, 500);
+  LayoutCaptionButtons(record, 500, kFrameLook);
   EXPECT_EQ(record.buttonBoxLeft, 433);
-  EXPECT_EQ(CaptionButtonDrawRect(record, 2), QRect(461, 1, 38, 18));
+  EXPECT_EQ(CaptionButtonDrawRect(record, 2, kFrameLook), QRect(461, 1, 38, 18));
 }
 
 TEST(CaptionLayout, HitTestNeedsThePointStrictlyInsideAButton) {
@@ -73,7 +74,7 @@ TEST(CaptionLayout, HitTestNeedsThePointStrictlyInsideAButton) {
       {720, 23, 0},                              // below the box
   };
   for (const HitCase& c : cases) {
-    EXPECT_EQ(CaptionButtonAt(record, c.x, c.y), c.button) << c.x << "," << c.y;
+    EXPECT_EQ(CaptionButtonAt(record, c.x, c.y, kFrameLook), c.button) << c.x << "," << c.y;
   }
 }
 
@@ -93,7 +94,7 @@ TEST(CaptionLayout, ButtonBoxesOfTheFadeAndOfAPress) {
   };
   for (const BoxCase& c : cases) {
     EXPECT_EQ(InButtonBox(record, c.x, c.y), c.fade) << c.x << "," << c.y;
-    EXPECT_EQ(InPressButtonBox(record, c.x, c.y), c.press) << c.x << "," << c.y;
+    EXPECT_EQ(InPressButtonBox(record, c.x, c.y, kFrameLook), c.press) << c.x << "," << c.y;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame_test_fixture.h"
 #include "skin/frame/caption_fade.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 namespace {
@@ -21,13 +22,13 @@ class CaptionFade : public ::testing::Test {
 
   FadeStep move(int x, int y = kButtonY) {
     record.mouseTracked = true;
-    return FadeOnMouseMove(record, x, y);
+    return FadeOnMouseMove(record, x, y, kFrameLook);
   }
   // Runs `ticks` timer ticks and returns every draw they asked for, in order.
   Draws tick(int ticks, bool* stopped = nullptr) {
     Draws draws;
     for (int i = 0; i < ticks; ++i) {
-      const FadeStep step = FadeOnTimerTick(record);
+      const FadeStep step = FadeOnTimerTick(record, kFrameLook);
       draws.insert(draws.end(), step.draws.begin(), step.draws.end());
       if (stopped) *stopped = *stopped || step.stopTimer;
     }

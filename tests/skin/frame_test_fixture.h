@@ -6,6 +6,7 @@
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_state.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 
@@ -21,8 +22,8 @@ inline SkinWindowRecord RecordWithButtons(const std::vector<CaptionButtonKind>& 
     button.height = 18;
     record.captionButtons.append(button);
   }
-  record.buttonBoxWidth = CaptionButtonBoxWidth(record.captionButtons);
-  LayoutCaptionButtons(record, clientWidth);
+  record.buttonBoxWidth = CaptionButtonBoxWidth(record.captionButtons, kFrameLook);
+  LayoutCaptionButtons(record, clientWidth, kFrameLook);
   return record;
 }
 

@@ -15,6 +15,7 @@
 #include "skin/frame/frame_painter.h"
 #include "skin/frame/window_frame.h"
 #include "skin_test_support.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 namespace {
@@ -132,8 +133,8 @@ TEST_F(FrameWindow, ButtonsOfA753WideWindowSitAtTheRightEdge) {
   ASSERT_EQ(record.captionButtons.size(), 2);
   EXPECT_EQ(record.buttonBoxWidth, 68);
   EXPECT_EQ(record.buttonBoxLeft, 686);
-  EXPECT_EQ(CaptionButtonDrawRect(record, 1), QRect(687, 1, 26, 18));
-  EXPECT_EQ(CaptionButtonDrawRect(record, 2), QRect(714, 1, 38, 18));
+  EXPECT_EQ(CaptionButtonDrawRect(record, 1, kFrameLook), QRect(687, 1, 26, 18));
+  EXPECT_EQ(CaptionButtonDrawRect(record, 2, kFrameLook), QRect(714, 1, 38, 18));
 }
 
 TEST_F(FrameWindow, ASmallCaptionHeightIsRaisedTo25) {
@@ -177,7 +178,7 @@ TEST_F(FrameWindow, APressedButtonShowsItsPressedLookOnlyInItsOwnArea) {
   const QRect changed = changedArea(before, record.windowBuffer);
   EXPECT_FALSE(changed.isEmpty());
   // Anti-aliased edges reach half a pixel past the button, as they do on the original platform.
-  EXPECT_TRUE(CaptionButtonDrawRect(record, close).adjusted(0, 0, 1, 1).contains(changed))
+  EXPECT_TRUE(CaptionButtonDrawRect(record, close, kFrameLook).adjusted(0, 0, 1, 1).contains(changed))
       << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
   release(window.get(), {300, 80});
 }
@@ -255,7 +256,7 @@ TEST_F(FrameWindow, RenamingRedrawsOnlyTheCaptionText) {
   window->setWindowTitle(QStringLiteral("笔记本电脑查询"));
   const QRect changed = changedArea(before, record.windowBuffer);
   EXPECT_FALSE(changed.isEmpty());
-  EXPECT_TRUE(CaptionTextArea(record, 753).contains(changed));
+  EXPECT_TRUE(CaptionTextArea(record, 753, kFrameLook).contains(changed));
   EXPECT_LT(changed.right(), record.buttonBoxLeft);
 }
 
@@ -276,7 +277,7 @@ TEST_F(FrameWindow, AHoverFadeRedrawsOneButtonAndEndsExactlyWhereItStarted) {
     previous = record.windowBuffer.copy();
   }
   const QRect changed = changedArea(normal, record.windowBuffer);
-  EXPECT_TRUE(CaptionButtonDrawRect(record, close).adjusted(-1, 0, 1, 1).contains(changed));
+  EXPECT_TRUE(CaptionButtonDrawRect(record, close, kFrameLook).adjusted(-1, 0, 1, 1).contains(changed));
 
   hover(window.get(), {300, 80});
   for (int tick = 1; tick <= 8; ++tick) frame->fadeTick();

@@ -2,6 +2,7 @@
 
 #include "frame_test_fixture.h"
 #include "skin/frame/frame_zones.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 namespace {
@@ -41,24 +42,24 @@ TEST(FrameZones, PressesOnTheFrame) {
   SkinWindowRecord record = RecordWithButtons({kClose}, kClient.width());
   for (const ZoneCase& c : cases) {
     record.sizable = true;
-    EXPECT_EQ(FrameZoneAt(record, kClient, c.x, c.y), c.sizable) << c.x << "," << c.y;
+    EXPECT_EQ(FrameZoneAt(record, kClient, c.x, c.y, kFrameLook), c.sizable) << c.x << "," << c.y;
     record.sizable = false;
-    EXPECT_EQ(FrameZoneAt(record, kClient, c.x, c.y), c.fixed) << c.x << "," << c.y;
+    EXPECT_EQ(FrameZoneAt(record, kClient, c.x, c.y, kFrameLook), c.fixed) << c.x << "," << c.y;
   }
 }
 
 TEST(FrameZones, TheDragStripFollowsTheCaptionHeight) {
   SkinWindowRecord record = RecordWithButtons({kClose}, kClient.width());
   record.captionHeight = 40;
-  EXPECT_EQ(FrameZoneAt(record, kClient, 100, 40), Z::kDrag);
-  EXPECT_EQ(FrameZoneAt(record, kClient, 100, 41), Z::kNone);
+  EXPECT_EQ(FrameZoneAt(record, kClient, 100, 40, kFrameLook), Z::kDrag);
+  EXPECT_EQ(FrameZoneAt(record, kClient, 100, 41, kFrameLook), Z::kNone);
 }
 
 TEST(FrameZones, AWindowWithoutCaptionHasNoZones) {
   SkinWindowRecord record = RecordWithButtons({kClose}, kClient.width());
   record.captionOn = false;
-  EXPECT_EQ(FrameZoneAt(record, kClient, 100, 10), Z::kNone);
-  EXPECT_EQ(FrameZoneAt(record, kClient, 2, 50), Z::kNone);
+  EXPECT_EQ(FrameZoneAt(record, kClient, 100, 10, kFrameLook), Z::kNone);
+  EXPECT_EQ(FrameZoneAt(record, kClient, 2, 50, kFrameLook), Z::kNone);
 }
 
 TEST(FrameZones, CornersResizeDiagonally) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/strip/nav_strip_layout.h"
+#include "skin/strip/nav_strip_look.h"
 
 namespace tarvelo {
 namespace {
@@ -12,7 +13,7 @@ void AddTiles(NavStripRecord& strip, int count, QSizeF size = {65, 65}) {
     strip.tabs.append(tab);
     strip.rects.append({});
   }
-  LayoutTabs(strip);
+  LayoutTabs(strip, kNavStripLook);
 }
 
 TEST(NavStripLayout, MainWindowTilesSitSeventyPixelsApartInsideTheCanvas) {
@@ -39,12 +40,12 @@ TEST(NavStripLayout, HiddenTabKeepsItsSlotAtZeroSizeAndGetsItsSizeBack) {
   NavStripRecord strip;
   AddTiles(strip, 3);
   strip.tabs.at(2)->hidden = true;
-  LayoutTabs(strip);
+  LayoutTabs(strip, kNavStripLook);
   EXPECT_EQ(strip.rects.at(2)->size(), QSizeF(0, 0));
   EXPECT_EQ(strip.rects.at(3)->x(), 75);  // 65 + 5 + 0 + 5
-  EXPECT_EQ(HitTest(strip, {72, 30}), 0);
+  EXPECT_EQ(HitTest(strip, {72, 30}, kNavStripLook), 0);
   strip.tabs.at(2)->hidden = false;
-  LayoutTabs(strip);
+  LayoutTabs(strip, kNavStripLook);
   EXPECT_EQ(*strip.rects.at(2), QRectF(70, 0, 65, 65));
   EXPECT_EQ(strip.rects.at(3)->x(), 140);
 }
@@ -72,8 +73,8 @@ TEST(NavStripLayout, HitTestExcludesSideEdgesIncludesTopAndBottomAndSkipsDisable
       {{30, -1}, 0, 0},   //
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HitTest(strip, c.point), c.tab) << c.point.x() << "," << c.point.y();
-    EXPECT_EQ(TooltipTabAt(strip, c.point), c.tooltipTab) << c.point.x() << "," << c.point.y();
+    EXPECT_EQ(HitTest(strip, c.point, kNavStripLook), c.tab) << c.point.x() << "," << c.point.y();
+    EXPECT_EQ(TooltipTabAt(strip, c.point, kNavStripLook), c.tooltipTab) << c.point.x() << "," << c.point.y();
   }
 }
 

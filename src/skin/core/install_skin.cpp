@@ -54,7 +54,7 @@ std::unique_ptr<SkinWindowRecord> NewRecord(QWidget* window, const SkinOptions& 
   const SkinEngineState& state = SkinState();
   auto record = std::make_unique<SkinWindowRecord>();
   record->window = window;
-  record->captionHeight = std::max(options.captionHeight, frame_look::kMinCaptionHeight);
+  record->captionHeight = std::max(options.captionHeight, kFrameLook.minCaptionHeight);
   record->captionOn = options.captionOn.value_or(true);
   record->sizable = options.sizable;
   record->showHelpButton = options.helpButton;
@@ -84,7 +84,7 @@ std::unique_ptr<SkinWindowRecord> NewRecord(QWidget* window, const SkinOptions& 
   if (record->showMaximizeButton) AppendCaptionButton(*record, kMaximizeButton);
   if (record->showCloseButton) AppendCaptionButton(*record, kCloseButton);
   // The box's place and height follow from the caption layout that InstallSkin runs next.
-  record->buttonBoxWidth = CaptionButtonBoxWidth(record->captionButtons);
+  record->buttonBoxWidth = CaptionButtonBoxWidth(record->captionButtons, kFrameLook);
   record->statusHeight = options.statusHeight;
   record->statusSegments = options.statusSegments;
   // An explicit "caption on" is what gives the caption buttons their tooltips.

@@ -5,8 +5,6 @@
 
 namespace tarvelo {
 
-namespace look = frame_look;
-
 namespace {
 
 auto DrawInto(FadeStep& step) {
@@ -15,7 +13,7 @@ auto DrawInto(FadeStep& step) {
 
 }  // namespace
 
-FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y) {
+FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y, const FrameLook& look) {
   FadeStep step;
   if (InButtonBox(record, x, y)) {
     if (!record.fadeTimerRunning) step.startTimer = true;
@@ -23,7 +21,7 @@ FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y) {
   } else {
     record.fadeTimerRunning = false;
   }
-  const int now = CaptionButtonAt(record, x, y);
+  const int now = CaptionButtonAt(record, x, y, look);
   if (record.hoveredButton >= 1 && record.hoveredButton != now) {
     StartFadeOut(record.fadeOut, record.hoveredButton, DrawInto(step));
   }
@@ -32,9 +30,9 @@ FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y) {
   return step;
 }
 
-FadeStep FadeOnTimerTick(SkinWindowRecord& record) {
+FadeStep FadeOnTimerTick(SkinWindowRecord& record, const FrameLook& look) {
   FadeStep step;
-  AdvanceHoverFade(record.fadeIn, record.fadeOut, look::kFadeAlphaStep, DrawInto(step));
+  AdvanceHoverFade(record.fadeIn, record.fadeOut, look.fadeAlphaStep, DrawInto(step));
   const bool keepRunning = record.mouseTracked && record.fadeTimerRunning;
   if (!keepRunning && FadeOutDone(record.fadeOut)) {
     record.fadeTimerRunning = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "skin/core/skin_records.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 
@@ -23,9 +24,9 @@ struct FadeStep {
 };
 
 // A mouse move over a window whose caption is on.
-FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y);
+FadeStep FadeOnMouseMove(SkinWindowRecord& record, int x, int y, const FrameLook& look);
 // One tick of the fade timer.
-FadeStep FadeOnTimerTick(SkinWindowRecord& record);
+FadeStep FadeOnTimerTick(SkinWindowRecord& record, const FrameLook& look);
 // The mouse left the window.
 FadeStep FadeOnMouseLeave(SkinWindowRecord& record);
 

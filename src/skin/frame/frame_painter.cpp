@@ -17,29 +17,27 @@
 
 namespace tarvelo {
 
-namespace look = frame_look;
-
 namespace {
 
-void DrawBorder(QPainter& painter, int width, int height) {
+void DrawBorder(QPainter& painter, int width, int height, const FrameLook& look) {
   PixelCentreShift shift(painter);
   QPainterPath outer;
-  RoundedRectPath(outer, 0, 0, width - 1, height - 1, look::kOuterBorderCorner);
+  RoundedRectPath(outer, 0, 0, width - 1, height - 1, look.outerBorderCorner);
   painter.strokePath(outer,
-                     QPen(QColorOf(0x000000, look::kOuterBorderAlpha), look::kOuterBorderPen));
+                     QPen(QColorOf(0x000000, look.outerBorderAlpha), look.outerBorderPen));
   QPainterPath inner;
-  RoundedRectPath(inner, 1, 1, width - 3, height - 3, look::kInnerBorderCorner);
+  RoundedRectPath(inner, 1, 1, width - 3, height - 3, look.innerBorderCorner);
   painter.strokePath(inner,
-                     QPen(QColorOf(0xFFFFFF, look::kInnerBorderAlpha), look::kInnerBorderPen));
+                     QPen(QColorOf(0xFFFFFF, look.innerBorderAlpha), look.innerBorderPen));
 }
 
 }  // namespace
 
-QRegion WindowMaskRegion(QSize client) {
+QRegion WindowMaskRegion(QSize client, const FrameLook& look) {
   const int w = client.width();
   const int h = client.height();
-  const int outer = look::kMaskOuterInset;
-  const int inner = look::kMaskInnerInset;
+  const int outer = look.maskOuterInset;
+  const int inner = look.maskInnerInset;
   if (w <= 2 * outer || h <= 2 * outer) return QRegion(0, 0, w, h);
   QRegion region(0, outer, w, h - 2 * outer);
   region += QRect(inner, inner, w - 2 * inner, h - 2 * inner);
@@ -47,12 +45,12 @@ QRegion WindowMaskRegion(QSize client) {
   return region;
 }
 
-void ApplyWindowMask(SkinWindowRecord& record) {
-  const QRegion region = WindowMaskRegion(record.window->size());
+void ApplyWindowMask(SkinWindowRecord& record, const FrameLook& look) {
+  const QRegion region = WindowMaskRegion(record.window->size(), look);
   if (record.window->mask() != region) record.window->setMask(region);
 }
 
-void RenderWindowBuffers(SkinWindowRecord& record) {
+void RenderWindowBuffers(SkinWindowRecord& record, const FrameLook& look) {
   if (record.window == nullptr) return;
   const int w = record.window->width();
   const int h = record.window->height();
@@ -64,18 +62,18 @@ void RenderWindowBuffers(SkinWindowRecord& record) {
     painter.setRenderHint(QPainter::Antialiasing);
     PaintWindowBody(record, painter);
     if (record.captionOn) {
-      DrawBorder(painter, w, h);
+      DrawBorder(painter, w, h, look);
       record.captionBackdrop = record.windowBuffer.copy(0, 0, w, record.captionHeight);
     }
     record.statusBackdrop =
         record.statusHeight > 0 ? record.windowBuffer.copy(record.statusRect) : QImage();
     if (record.captionOn) {
-      if (record.showCaptionText) DrawCaptionText(record, painter, record.window->windowTitle());
+      if (record.showCaptionText) DrawCaptionText(record, painter, record.window->windowTitle(), look);
       for (int b = 1; b <= record.captionButtons.size(); ++b) {
-        DrawCaptionButton(record, painter, b, false, 0);
+        DrawCaptionButton(record, painter, b, false, 0, look);
       }
     }
-    if (record.statusHeight > 0) DrawStatusStrip(record, painter);
+    if (record.statusHeight > 0) DrawStatusStrip(record, painter, look);
   }
   record.compositeBuffer = record.windowBuffer.copy();
   ApplyColourAnswers(record);
@@ -85,9 +83,9 @@ void RenderWindowBuffers(SkinWindowRecord& record) {
 }
 
 void FullRepaint(SkinWindowRecord& record, bool present) {
-  RenderWindowBuffers(record);
+  RenderWindowBuffers(record, kFrameLook);
   if (!present || record.window == nullptr) return;
-  if (record.captionOn) ApplyWindowMask(record);
+  if (record.captionOn) ApplyWindowMask(record, kFrameLook);
   // Children are painted over the window's own picture as part of this update.
   record.window->update();
 }

@@ -8,17 +8,18 @@
 #include <QSize>
 
 #include "skin/core/skin_records.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 
 // The rounded outline of a client area of the given size.
-QRegion WindowMaskRegion(QSize client);
+QRegion WindowMaskRegion(QSize client, const FrameLook& look);
 // Gives the window its rounded outline, unless it has it already.
-void ApplyWindowMask(SkinWindowRecord& record);
+void ApplyWindowMask(SkinWindowRecord& record, const FrameLook& look);
 
 // Renders WindowBuffer, CaptionBackdrop, StatusBackdrop and CompositeBuffer for the window's
 // current size without showing them. A window too small for a buffer keeps its old buffers.
-void RenderWindowBuffers(SkinWindowRecord& record);
+void RenderWindowBuffers(SkinWindowRecord& record, const FrameLook& look);
 
 // Copies WindowBuffer over the part of the window being painted: the whole ordinary repaint.
 void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area);

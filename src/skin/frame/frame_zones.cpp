@@ -6,25 +6,23 @@
 
 namespace tarvelo {
 
-namespace look = frame_look;
-
 namespace {
 
-bool InDragStrip(const SkinWindowRecord& record, QSize client, int x, int y) {
-  return x >= look::kDragZoneMin && x < client.width() - SkinState().borderWidth &&
-         y >= look::kDragZoneMin && y <= record.captionHeight;
+bool InDragStrip(const SkinWindowRecord& record, QSize client, int x, int y, const FrameLook& look) {
+  return x >= look.dragZoneMin && x < client.width() - SkinState().borderWidth &&
+         y >= look.dragZoneMin && y <= record.captionHeight;
 }
 
-FrameZone ResizeZoneAt(QSize client, int x, int y) {
+FrameZone ResizeZoneAt(QSize client, int x, int y, const FrameLook& look) {
   const int w = client.width();
   const int h = client.height();
   const int edge = SkinState().borderWidth;
-  const bool alongSide = y >= look::kResizeEdgeInset && y < h - look::kResizeEdgeEnd;
-  const bool alongTopOrBottom = x >= look::kResizeEdgeInset && x < w - look::kResizeEdgeEnd;
-  const bool nearLeft = x <= look::kResizeCorner;
-  const bool nearRight = x >= w - look::kResizeCorner;
-  const bool nearTop = y <= look::kResizeCorner;
-  const bool nearBottom = y >= h - look::kResizeCorner;
+  const bool alongSide = y >= look.resizeEdgeInset && y < h - look.resizeEdgeEnd;
+  const bool alongTopOrBottom = x >= look.resizeEdgeInset && x < w - look.resizeEdgeEnd;
+  const bool nearLeft = x <= look.resizeCorner;
+  const bool nearRight = x >= w - look.resizeCorner;
+  const bool nearTop = y <= look.resizeCorner;
+  const bool nearBottom = y >= h - look.resizeCorner;
   if (x <= edge && alongSide) return FrameZone::kLeft;
   if (x >= w - edge && alongSide) return FrameZone::kRight;
   if (y <= edge && alongTopOrBottom) return FrameZone::kTop;
@@ -38,11 +36,11 @@ FrameZone ResizeZoneAt(QSize client, int x, int y) {
 
 }  // namespace
 
-FrameZone FrameZoneAt(const SkinWindowRecord& record, QSize client, int x, int y) {
-  if (!record.captionOn || InPressButtonBox(record, x, y)) return FrameZone::kNone;
-  if (InDragStrip(record, client, x, y)) return FrameZone::kDrag;
+FrameZone FrameZoneAt(const SkinWindowRecord& record, QSize client, int x, int y, const FrameLook& look) {
+  if (!record.captionOn || InPressButtonBox(record, x, y, look)) return FrameZone::kNone;
+  if (InDragStrip(record, client, x, y, look)) return FrameZone::kDrag;
   if (!record.sizable) return FrameZone::kNone;
-  const FrameZone resize = ResizeZoneAt(client, x, y);
+  const FrameZone resize = ResizeZoneAt(client, x, y, look);
   if (resize != FrameZone::kNone) return resize;
   return y <= record.captionHeight ? FrameZone::kDrag : FrameZone::kNone;
 }

@@ -13,8 +13,6 @@
 
 namespace tarvelo {
 
-namespace look = frame_look;
-
 void LayoutStatusStrip(SkinWindowRecord& record, QSize client) {
   const int border = SkinState().borderWidth;
   record.statusRect = QRect(border, client.height() - border - record.statusHeight - 1,
@@ -45,7 +43,7 @@ void LayoutStatusStrip(SkinWindowRecord& record) {
   LayoutStatusStrip(record, record.window->size());
 }
 
-void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter) {
+void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter, const FrameLook& look) {
   const QFont font = SkinFont(record.statusFontFace, record.statusFontSize, 0);
   const std::size_t count =
       std::min(record.statusSegments.size(), record.statusSegmentRects.size());
@@ -55,16 +53,16 @@ void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter) {
     {
       PixelCentreShift shift(painter);
       painter.fillRect(r, LinearGradient(r.topLeft(), QPointF(r.left(), r.top() + r.height()),
-                                         QColorOf(0xFFFFFF, look::kStatusTopAlpha),
-                                         QColorOf(0xFFFFFF, look::kStatusBottomAlpha)));
+                                         QColorOf(0xFFFFFF, look.statusTopAlpha),
+                                         QColorOf(0xFFFFFF, look.statusBottomAlpha)));
     }
     QRect textBox = r;
     const QImage icon = DecodeImage(segment.icon);
     if (!icon.isNull()) {
-      const QPoint at(r.left() + look::kStatusIconInset,
+      const QPoint at(r.left() + look.statusIconInset,
                       r.top() + (r.height() - icon.height()) / 2);
       painter.drawImage(at, icon);
-      textBox.setLeft(at.x() + icon.width() + look::kStatusIconInset);
+      textBox.setLeft(at.x() + icon.width() + look.statusIconInset);
     }
     DrawSkinText(painter, segment.text, textBox, font, QColorOf(segment.textColour),
                  {TextAlign::kNear, TextAlign::kCentre, kTextSingleLine});

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "skin/core/skin_records.h"
+#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 
@@ -13,6 +14,6 @@ namespace tarvelo {
 // and those of width -1 share what the others leave. No segments means one of width -1.
 void LayoutStatusStrip(SkinWindowRecord& record, QSize client);
 
-void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter);
+void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter, const FrameLook& look);
 
 }  // namespace tarvelo

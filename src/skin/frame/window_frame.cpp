@@ -73,7 +73,7 @@ QObject* AttachWindowFrame(SkinWindowRecord& record) {
 }
 
 WindowFrame::WindowFrame(SkinWindowRecord& record)
-    : QObject(record.window), record_(record), window_(record.window) {
+    : QObject(record.window), record_(record), look_(kFrameLook), window_(record.window) {
   fadeTimer_.setInterval(kHoverFadeIntervalMs);
   connect(&fadeTimer_, &QTimer::timeout, this, &WindowFrame::fadeTick);
   window_->setMouseTracking(true);
@@ -119,7 +119,7 @@ bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::WindowTitleChange:
       if (record_.showCaptionText && record_.captionOn) {
-        PaintCaptionText(record_, window_->windowTitle());
+        PaintCaptionText(record_, window_->windowTitle(), look_);
       }
       break;
     case QEvent::ActivationChange:
@@ -140,7 +140,7 @@ bool WindowFrame::onPaint(QEvent* event) {
   if (record_.minimized) return false;
   // A buffer of another size than the window would show a wrong picture: render it anew.
   if (record_.fullRepaint || record_.windowBuffer.size() != window_->size()) {
-    RenderWindowBuffers(record_);
+    RenderWindowBuffers(record_, look_);
     if (record_.restoringFromMinimised) {
       record_.restoringFromMinimised = false;
       RefreshListViews(record_);
@@ -159,8 +159,8 @@ void WindowFrame::onShow() {
     record_.paintedOnShow = false;
     return;
   }
-  RenderWindowBuffers(record_);
-  if (record_.captionOn) ApplyWindowMask(record_);
+  RenderWindowBuffers(record_, look_);
+  if (record_.captionOn) ApplyWindowMask(record_, look_);
   record_.paintedOnShow = true;
   record_.fullRepaint = false;
 }
@@ -182,7 +182,7 @@ void WindowFrame::onResize() {
   }
   LayoutCaptionButtons(record_);
   if (record_.statusHeight > 0) LayoutStatusStrip(record_);
-  if (record_.captionOn) ApplyWindowMask(record_);
+  if (record_.captionOn) ApplyWindowMask(record_, look_);
 }
 
 void WindowFrame::onMouseMove(QMouseEvent* event) {
@@ -201,7 +201,7 @@ void WindowFrame::onMouseMove(QMouseEvent* event) {
   // The platform reports hovering 1 ms after tracking starts; the first move stands for it.
   record_.mouseTracked = true;
   const QPoint at = PointOf(event);
-  const FadeStep step = FadeOnMouseMove(record_, at.x(), at.y());
+  const FadeStep step = FadeOnMouseMove(record_, at.x(), at.y(), look_);
   buttonUnderMouse_ = record_.hoveredButton;
   runFade(step);
   if (record_.sizable && !record_.maximized) setResizeCursor(at);
@@ -213,9 +213,9 @@ void WindowFrame::onMousePress(QMouseEvent* event) {
   if (!record_.captionOn) return;
   if (!record_.maximized && !record_.minimized) beginDragOrResize(event);
   const QPoint at = PointOf(event);
-  const int button = CaptionButtonAt(record_, at.x(), at.y());
+  const int button = CaptionButtonAt(record_, at.x(), at.y(), look_);
   buttonUnderMouse_ = button;
-  if (button > 0) PaintCaptionButton(record_, button, true, 0);
+  if (button > 0) PaintCaptionButton(record_, button, true, 0, look_);
 }
 
 void WindowFrame::onMouseRelease(QMouseEvent* event) {
@@ -264,7 +264,7 @@ void WindowFrame::onWindowStateChange() {
 bool WindowFrame::onToolTip(QEvent* event) {
   if (!record_.tooltip) return false;
   auto* help = static_cast<QHelpEvent*>(event);
-  const int button = CaptionButtonAt(record_, help->pos().x(), help->pos().y());
+  const int button = CaptionButtonAt(record_, help->pos().x(), help->pos().y(), look_);
   if (button == 0) return false;
   const CaptionButton& b = *record_.captionButtons.at(button);
   QToolTip::showText(help->globalPos(), b.tooltipText, window_, b.rect.toAlignedRect());
@@ -273,7 +273,7 @@ bool WindowFrame::onToolTip(QEvent* event) {
 
 void WindowFrame::beginDragOrResize(QMouseEvent* event) {
   const QPoint at = PointOf(event);
-  const FrameZone zone = FrameZoneAt(record_, window_->size(), at.x(), at.y());
+  const FrameZone zone = FrameZoneAt(record_, window_->size(), at.x(), at.y(), look_);
   if (zone == FrameZone::kDrag) {
     // The move starts at the first mouse move, so that a double click still reaches the caption.
     move_ = {true, false, event->globalPosition().toPoint(), window_->pos()};
@@ -287,7 +287,7 @@ void WindowFrame::beginDragOrResize(QMouseEvent* event) {
 }
 
 void WindowFrame::setResizeCursor(QPoint at) {
-  const FrameZone zone = FrameZoneAt(record_, window_->size(), at.x(), at.y());
+  const FrameZone zone = FrameZoneAt(record_, window_->size(), at.x(), at.y(), look_);
   if (IsResizeZone(zone)) {
     window_->setCursor(ZoneCursor(zone));
     resizeCursorSet_ = true;
@@ -303,14 +303,14 @@ void WindowFrame::followManualMove(QMouseEvent* event) {
 
 void WindowFrame::runFade(const FadeStep& step) {
   for (const CaptionButtonDraw& draw : step.draws) {
-    PaintCaptionButton(record_, draw.button, false, draw.alpha);
+    PaintCaptionButton(record_, draw.button, false, draw.alpha, look_);
   }
   if (step.startTimer) fadeTimer_.start();
   if (step.stopTimer) fadeTimer_.stop();
 }
 
 void WindowFrame::fadeTick() {
-  runFade(FadeOnTimerTick(record_));
+  runFade(FadeOnTimerTick(record_, look_));
 }
 
 void WindowFrame::maximizeToWorkArea() {

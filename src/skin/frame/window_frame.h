@@ -13,6 +13,7 @@
 
 #include "skin/core/skin_records.h"
 #include "skin/frame/caption_fade.h"
+#include "skin/frame/frame_look.h"
 #include "skin/frame/frame_zones.h"
 
 namespace tarvelo {
@@ -73,6 +74,7 @@ class WindowFrame : public QObject {
   void followManualMove(QMouseEvent* event);
 
   SkinWindowRecord& record_;
+  const FrameLook& look_;
   QWidget* window_;
   QTimer fadeTimer_;
   // The caption button under the mouse at the last move or press; a release acts on it, so

@@ -130,7 +130,7 @@ bool NavStrip::AddTab(const QByteArray& image, const QString& label, int style,
   }
   strip->tabs = std::move(tabs);
   strip->rects = std::move(rects);
-  LayoutTabs(*strip);
+  LayoutTabs(*strip, kNavStripLook);
 
   if (strip->pageMode && tab.selected) {
     for (NavTab& other : strip->tabs) other.selected = false;
@@ -159,7 +159,7 @@ bool NavStrip::RemoveTab(int tab) {
   // The fades name tabs by index, which the removal has shifted.
   strip->fadeIn = {};
   strip->fadeOut = {};
-  LayoutTabs(*strip);
+  LayoutTabs(*strip, kNavStripLook);
   Invalidate(*strip);
   return true;
 }
@@ -185,8 +185,8 @@ bool NavStrip::SelectTab(int tab, bool state) {
     return true;
   }
   for (const TabDraw& draw : SelectPage(*strip, tab))
-    DrawTab(*strip, draw.tab, draw.alpha, draw.pressed);
-  DrawTab(*strip, tab, 0, false);
+    DrawTab(*strip, draw.tab, draw.alpha, draw.pressed, kNavStripLook);
+  DrawTab(*strip, tab, 0, false, kNavStripLook);
   if (strip->clickHandler) {
     const NavTabHandler handler = strip->clickHandler;
     handler(tab);
@@ -233,7 +233,7 @@ bool NavStrip::SetTabContent(int tab, const QByteArray& image, const QString& la
   t.imageFileName = imageFileName;
   t.label = label;
   t.tooltipText = tooltipText;
-  DrawTab(*strip, tab, 0, false);
+  DrawTab(*strip, tab, 0, false, kNavStripLook);
   return true;
 }
 
@@ -246,7 +246,7 @@ bool NavStrip::SetTabDisabled(int tab, bool disabled) {
   NavStripRecord* strip = Record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   strip->tabs.at(tab)->disabled = disabled;
-  DrawTab(*strip, tab, 0, false);
+  DrawTab(*strip, tab, 0, false, kNavStripLook);
   return true;
 }
 
@@ -254,7 +254,7 @@ bool NavStrip::SetTabHidden(int tab, bool hidden) {
   NavStripRecord* strip = Record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   strip->tabs.at(tab)->hidden = hidden;
-  LayoutTabs(*strip);
+  LayoutTabs(*strip, kNavStripLook);
   Invalidate(*strip);
   return true;
 }

@@ -15,17 +15,17 @@
 
 namespace tarvelo {
 
-NavStripFilter::NavStripFilter(NavStripRecord& strip) : strip_(strip), canvas_(strip.canvas) {
+NavStripFilter::NavStripFilter(NavStripRecord& strip) : strip_(strip), look_(kNavStripLook), canvas_(strip.canvas) {
   timer_.setInterval(kHoverFadeIntervalMs);
   connect(&timer_, &QTimer::timeout, this, &NavStripFilter::FadeTick);
 }
 
 void NavStripFilter::FadeTick() {
-  Apply(StripFadeTick(strip_));
+  Apply(StripFadeTick(strip_, look_));
 }
 
 void NavStripFilter::Apply(const StripReaction& reaction) {
-  for (const TabDraw& draw : reaction.draws) DrawTab(strip_, draw.tab, draw.alpha, draw.pressed);
+  for (const TabDraw& draw : reaction.draws) DrawTab(strip_, draw.tab, draw.alpha, draw.pressed, look_);
   if (reaction.startTimer) timer_.start();
   if (reaction.stopTimer) timer_.stop();
   // The application's routines run last: they may open windows or change the strip itself.
@@ -40,7 +40,7 @@ void NavStripFilter::Apply(const StripReaction& reaction) {
 
 bool NavStripFilter::Paint(QEvent* event) {
   if (strip_.needsFullRepaint) {
-    RepaintStrip(strip_);
+    RepaintStrip(strip_, look_);
   } else if (IndexProperty(canvas_, prop::kHwFuId) > 0) {
     PublishControlImage(canvas_, strip_.buffer);
   }
@@ -53,7 +53,7 @@ bool NavStripFilter::Paint(QEvent* event) {
 
 bool NavStripFilter::ShowTooltip(QEvent* event) {
   auto* help = static_cast<QHelpEvent*>(event);
-  const int tab = TooltipTabAt(strip_, help->pos());
+  const int tab = TooltipTabAt(strip_, help->pos(), look_);
   if (tab > 0 && !strip_.tabs.at(tab)->tooltipText.isEmpty()) {
     QToolTip::showText(help->globalPos(), strip_.tabs.at(tab)->tooltipText, canvas_,
                        strip_.rects.at(tab)->toRect());
@@ -79,18 +79,18 @@ bool NavStripFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint:
       return Paint(event);
     case QEvent::MouseMove:
-      Apply(StripMouseMove(strip_, mouse()->position()));
+      Apply(StripMouseMove(strip_, mouse()->position(), look_));
       break;
     case QEvent::Leave:
       Apply(StripMouseLeave(strip_));
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:  // a quick second press is a press like any other
-      if (mouse()->button() == Qt::LeftButton) Apply(StripMousePress(strip_, mouse()->position()));
+      if (mouse()->button() == Qt::LeftButton) Apply(StripMousePress(strip_, mouse()->position(), look_));
       break;
     case QEvent::MouseButtonRelease:
       if (mouse()->button() == Qt::LeftButton)
-        Apply(StripMouseRelease(strip_, mouse()->position()));
+        Apply(StripMouseRelease(strip_, mouse()->position(), look_));
       break;
     case QEvent::Resize:
       strip_.needsFullRepaint = true;

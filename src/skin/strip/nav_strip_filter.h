@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "skin/strip/nav_strip_hover.h"
+#include "skin/strip/nav_strip_look.h"
 
 namespace tarvelo {
 
@@ -28,6 +29,7 @@ class NavStripFilter : public QObject {
   void MarkContainerStale();
 
   NavStripRecord& strip_;
+  const NavStripLook& look_;
   QWidget* canvas_;
   QTimer timer_;
 };

@@ -27,9 +27,9 @@ bool InBadge(const NavStripRecord& strip, int tab, QPointF point) {
 
 }  // namespace
 
-StripReaction StripMouseMove(NavStripRecord& strip, QPointF point) {
+StripReaction StripMouseMove(NavStripRecord& strip, QPointF point, const NavStripLook& look) {
   StripReaction reaction;
-  const int t = HitTest(strip, point);
+  const int t = HitTest(strip, point, look);
   strip.pressedTab = t;
   if (t > 0 && t != strip.hoveredTab) {
     if (strip.hoveredTab > 0) FadeOutHovered(strip, reaction);
@@ -46,9 +46,9 @@ StripReaction StripMouseMove(NavStripRecord& strip, QPointF point) {
   return reaction;
 }
 
-StripReaction StripFadeTick(NavStripRecord& strip) {
+StripReaction StripFadeTick(NavStripRecord& strip, const NavStripLook& look) {
   StripReaction reaction;
-  AdvanceHoverFade(strip.fadeIn, strip.fadeOut, kNavStripLook.fadeAlphaStep, DrawInto(reaction));
+  AdvanceHoverFade(strip.fadeIn, strip.fadeOut, look.fadeAlphaStep, DrawInto(reaction));
   // Once the mouse has left, the timer stops when nothing fades out any more, also when the
   // mouse never hovered a tab (nothing to fade out at all).
   if (FadeOutDone(strip.fadeOut) && !strip.mouseTracked) {
@@ -71,20 +71,20 @@ StripReaction StripMouseLeave(NavStripRecord& strip) {
   return reaction;
 }
 
-StripReaction StripMousePress(NavStripRecord& strip, QPointF point) {
+StripReaction StripMousePress(NavStripRecord& strip, QPointF point, const NavStripLook& look) {
   StripReaction reaction;
   strip.fadeIn = {};
-  strip.pressedTab = HitTest(strip, point);
+  strip.pressedTab = HitTest(strip, point, look);
   if (strip.pressedTab > 0) reaction.draws.push_back({strip.pressedTab, 0, true});
   strip.mouseDown = true;
   return reaction;
 }
 
-StripReaction StripMouseRelease(NavStripRecord& strip, QPointF point) {
+StripReaction StripMouseRelease(NavStripRecord& strip, QPointF point, const NavStripLook& look) {
   StripReaction reaction;
   if (!strip.mouseDown) return reaction;
   strip.mouseDown = false;
-  const int t = HitTest(strip, point);
+  const int t = HitTest(strip, point, look);
   if (t < 1) return reaction;
   const bool badge = InBadge(strip, t, point);
   NavTab& tab = *strip.tabs.at(t);

@@ -6,6 +6,7 @@
 
 #include "skin/core/hover_fade.h"
 #include "skin/strip/nav_strip_record.h"
+#include "skin/strip/nav_strip_look.h"
 
 namespace tarvelo {
 
@@ -31,11 +32,11 @@ struct StripReaction {
 
 // The mouse moved to `point` (canvas coordinates). The first move over the strip starts hover
 // tracking and the fade timer.
-StripReaction StripMouseMove(NavStripRecord& strip, QPointF point);
-StripReaction StripFadeTick(NavStripRecord& strip);
+StripReaction StripMouseMove(NavStripRecord& strip, QPointF point, const NavStripLook& look);
+StripReaction StripFadeTick(NavStripRecord& strip, const NavStripLook& look);
 StripReaction StripMouseLeave(NavStripRecord& strip);
-StripReaction StripMousePress(NavStripRecord& strip, QPointF point);
-StripReaction StripMouseRelease(NavStripRecord& strip, QPointF point);
+StripReaction StripMousePress(NavStripRecord& strip, QPointF point, const NavStripLook& look);
+StripReaction StripMouseRelease(NavStripRecord& strip, QPointF point, const NavStripLook& look);
 
 // Page mode: shows the tab's page, hides the previous one and redraws both.
 std::vector<TabDraw> SelectPage(NavStripRecord& strip, int tab);

@@ -5,9 +5,8 @@
 namespace tarvelo {
 namespace {
 
-const NavStripLook& look = kNavStripLook;
 
-int FirstTileAt(const NavStripRecord& strip, QPointF p) {
+int FirstTileAt(const NavStripRecord& strip, QPointF p, const NavStripLook& look) {
   for (int i = 1; i <= strip.rects.size(); ++i) {
     const QRectF& r = *strip.rects.at(i);
     if (p.x() > r.x() + look.hitTolerance && p.x() < r.x() + r.width() - look.hitTolerance &&
@@ -20,7 +19,7 @@ int FirstTileAt(const NavStripRecord& strip, QPointF p) {
 
 }  // namespace
 
-void LayoutTabs(NavStripRecord& strip) {
+void LayoutTabs(NavStripRecord& strip, const NavStripLook& look) {
   const bool horizontal = strip.orientation != kNavStripVertical;
   qreal along = 0;
   for (int i = 1; i <= strip.tabs.size(); ++i) {
@@ -32,13 +31,13 @@ void LayoutTabs(NavStripRecord& strip) {
   }
 }
 
-int HitTest(const NavStripRecord& strip, QPointF point) {
-  const int tab = FirstTileAt(strip, point);
+int HitTest(const NavStripRecord& strip, QPointF point, const NavStripLook& look) {
+  const int tab = FirstTileAt(strip, point, look);
   return tab > 0 && strip.tabs.at(tab)->disabled ? 0 : tab;
 }
 
-int TooltipTabAt(const NavStripRecord& strip, QPointF point) {
-  return FirstTileAt(strip, point);
+int TooltipTabAt(const NavStripRecord& strip, QPointF point, const NavStripLook& look) {
+  return FirstTileAt(strip, point, look);
 }
 
 }  // namespace tarvelo

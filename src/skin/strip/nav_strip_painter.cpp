@@ -54,37 +54,37 @@ void Stroke(QPainter& p, const QPainterPath& path, Colour colour, int alpha) {
 
 // The shadow's picture for a tile size and strength. It only depends on those, and a fade
 // draws the same eight strengths over and over, so the pictures are kept.
-QImage ShadowPicture(int w, int h, int alpha) {
+QImage ShadowPicture(int w, int h, int alpha, const NavStripLook& look) {
   static QCache<quint64, QImage> kept(kKeptShadows);
   const quint64 key = quint64(quint16(w)) << 32 | quint64(quint16(h)) << 16 | quint8(alpha);
   if (const QImage* picture = kept.object(key)) return *picture;
   const QImage picture =
-      RoundedRectPathGradient(QRectF(0, 0, w - 1, h + kNavStripLook.shadowGrowth), kNavStripLook.shadowCorner,
-                              kNavStripLook.shadowFocusScale, QColorOf(kBlack, alpha), QColorOf(kWhite, 0));
+      RoundedRectPathGradient(QRectF(0, 0, w - 1, h + look.shadowGrowth), look.shadowCorner,
+                              look.shadowFocusScale, QColorOf(kBlack, alpha), QColorOf(kWhite, 0));
   kept.insert(key, new QImage(picture));
   return picture;
 }
 
 // The soft shadow inside the band between the tile's outline and a slightly taller, rounder
 // shape below it.
-void PaintShadow(QPainter& p, const Tile& t, int alpha) {
+void PaintShadow(QPainter& p, const Tile& t, int alpha, const NavStripLook& look) {
   const QPainterPath outer =
-      RoundedRect(t.x, t.y, t.w - 1, t.h + kNavStripLook.shadowGrowth, kNavStripLook.shadowCorner);
-  const QPainterPath inner = RoundedRect(t.x, t.y, t.w - 1, t.h - 1, kNavStripLook.corner);
+      RoundedRect(t.x, t.y, t.w - 1, t.h + look.shadowGrowth, look.shadowCorner);
+  const QPainterPath inner = RoundedRect(t.x, t.y, t.w - 1, t.h - 1, look.corner);
   p.save();
   p.setClipPath(outer.subtracted(inner).united(inner.subtracted(outer)), Qt::IntersectClip);
   p.translate(-0.5, -0.5);  // the picture is computed on pixel centres already
-  p.drawImage(QPoint(t.x, t.y), ShadowPicture(t.w, t.h, alpha));
+  p.drawImage(QPoint(t.x, t.y), ShadowPicture(t.w, t.h, alpha, look));
   p.restore();
 }
 
-void PaintHotLook(QPainter& p, const Tile& t, int a) {
+void PaintHotLook(QPainter& p, const Tile& t, int a, const NavStripLook& look) {
   const qreal x = t.x, y = t.y, w = t.w, h = t.h;
-  p.fillPath(TopRounded(x + 1, y + 1, w - 3, (h - 2) / 2, kNavStripLook.corner),
+  p.fillPath(TopRounded(x + 1, y + 1, w - 3, (h - 2) / 2, look.corner),
              LinearGradient({x + 1, y + 1}, {x + 1, y + 1 + h / 2}, QColorOf(kWhite, a),
-                            QColorOf(kWhite, a / kNavStripLook.glossEndDivisor)));
+                            QColorOf(kWhite, a / look.glossEndDivisor)));
 
-  const QRectF glowBox(x + 1, y + kNavStripLook.glowTop * h, w - 3, kNavStripLook.glowTop * h);
+  const QRectF glowBox(x + 1, y + look.glowTop * h, w - 3, look.glowTop * h);
   QPainterPath glow;
   glow.arcMoveTo(glowBox, 180);
   glow.arcTo(glowBox, 180, -180);  // the upper half, over the top
@@ -92,42 +92,42 @@ void PaintHotLook(QPainter& p, const Tile& t, int a) {
   p.fillPath(glow, EllipsePathGradient(glowBox, {x + w / 2, y + h}, QColorOf(kWhite, a),
                                        QColorOf(kWhite, 0)));
 
-  PaintShadow(p, t, a);
-  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kNavStripLook.corner), kBlack, a);
-  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kNavStripLook.corner), kWhite, a);
+  PaintShadow(p, t, a, look);
+  Stroke(p, RoundedRect(x, y, w - 1, h - 1, look.corner), kBlack, a);
+  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, look.corner), kWhite, a);
 }
 
-void PaintPressedLook(QPainter& p, const Tile& t, bool pressed, bool horizontal) {
+void PaintPressedLook(QPainter& p, const Tile& t, bool pressed, bool horizontal, const NavStripLook& look) {
   const qreal x = t.x, y = t.y, w = t.w, h = t.h;
-  Stroke(p, RoundedRect(x, y, w - 1, h - 1, kNavStripLook.corner), kBlack, kNavStripLook.pressedOutlineAlpha);
-  if (horizontal) PaintShadow(p, t, kNavStripLook.pressedShadowAlpha);
-  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, kNavStripLook.corner), kWhite, kNavStripLook.pressedInnerAlpha);
+  Stroke(p, RoundedRect(x, y, w - 1, h - 1, look.corner), kBlack, look.pressedOutlineAlpha);
+  if (horizontal) PaintShadow(p, t, look.pressedShadowAlpha, look);
+  Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, look.corner), kWhite, look.pressedInnerAlpha);
   if (pressed) {
-    p.fillPath(TopRounded(x + 1, y + 1, w - 3, h - 2, kNavStripLook.corner),
+    p.fillPath(TopRounded(x + 1, y + 1, w - 3, h - 2, look.corner),
                LinearGradient({x + 1, y + 1}, {x + 1, y + 1 + h}, QColorOf(kWhite, 0),
-                              QColorOf(kWhite, kNavStripLook.pressedGlossAlpha)));
+                              QColorOf(kWhite, look.pressedGlossAlpha)));
   }
 }
 
-Colour LabelColour(const NavStripRecord& strip, const NavTab& tab) {
-  if (tab.disabled) return kNavStripLook.disabledLabel;
+Colour LabelColour(const NavStripRecord& strip, const NavTab& tab, const NavStripLook& look) {
+  if (tab.disabled) return look.disabledLabel;
   if (strip.labelFromSkin) return ~SkinState().skinColour & 0xFFFFFF;
   return strip.labelColour;
 }
 
-void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& tab, const Tile& t) {
-  const qreal size = std::min((t.h - strip.fontSize) * kNavStripLook.iconShare,
-                              static_cast<qreal>(t.w - tab.badgeSize - kNavStripLook.iconMargin));
-  const qreal top = t.y + std::floor(kNavStripLook.iconTop * t.h);
+void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& tab, const Tile& t, const NavStripLook& look) {
+  const qreal size = std::min((t.h - strip.fontSize) * look.iconShare,
+                              static_cast<qreal>(t.w - tab.badgeSize - look.iconMargin));
+  const qreal top = t.y + std::floor(look.iconTop * t.h);
   const QImage shrunk = size > 0 ? TabIcon(tab, std::max(1, qRound(size))) : QImage();
   if (!shrunk.isNull()) {
     // The last fraction of a pixel of the icon's size is left to the painter.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(t.x + (t.w - size - tab.badgeSize) / 2, top, size, size), shrunk);
   }
-  const QRectF layout(t.x, top + size + kNavStripLook.labelGap, t.w - tab.badgeSize, t.h - size);
+  const QRectF layout(t.x, top + size + look.labelGap, t.w - tab.badgeSize, t.h - size);
   const SkinTextFormat format{TextAlign::kCentre, TextAlign::kNear, kTextWrap};
-  const Colour colour = LabelColour(strip, tab);
+  const Colour colour = LabelColour(strip, tab, look);
   if (strip.labelHalo) {
     OutlinedText(p, tab.label, layout, tab.disabled ? colour : strip.labelTextColour,
                  strip.labelEffectColour, 1, strip.fontFace, 0, strip.fontSize, format);
@@ -140,7 +140,7 @@ void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& t
   }
 }
 
-void PaintTab(QPainter& p, const NavStripRecord& strip, int index, int alpha, bool pressed) {
+void PaintTab(QPainter& p, const NavStripRecord& strip, int index, int alpha, bool pressed, const NavStripLook& look) {
   const NavTab& tab = *strip.tabs.at(index);
   if (tab.hidden) return;
   const Tile t = TileOf(strip, index);
@@ -148,32 +148,32 @@ void PaintTab(QPainter& p, const NavStripRecord& strip, int index, int alpha, bo
   {
     PixelCentreShift shift(p);
     const bool lookPressed = (pressed || tab.selected) && !tab.disabled;
-    if (!lookPressed && !tab.disabled && alpha > 0) PaintHotLook(p, t, alpha);
-    if (lookPressed) PaintPressedLook(p, t, pressed, strip.orientation == kNavStripHorizontal);
+    if (!lookPressed && !tab.disabled && alpha > 0) PaintHotLook(p, t, alpha, look);
+    if (lookPressed) PaintPressedLook(p, t, pressed, strip.orientation == kNavStripHorizontal, look);
   }
-  PaintIconAndLabel(p, strip, tab, t);
+  PaintIconAndLabel(p, strip, tab, t, look);
 }
 
-void PaintSeparators(QPainter& p, const NavStripRecord& strip) {
+void PaintSeparators(QPainter& p, const NavStripRecord& strip, const NavStripLook& look) {
   PixelCentreShift shift(p);
   const bool horizontal = strip.orientation == kNavStripHorizontal;
   for (int index : strip.separators) {
     if (!strip.rects.contains(index)) continue;
     const QRectF& r = *strip.rects.at(index);
-    const qreal from = kNavStripLook.separatorInset;
+    const qreal from = look.separatorInset;
     if (horizontal) {
-      const qreal at = r.x() + r.width() + kNavStripLook.separatorOffset;
-      const qreal to = strip.tileHeight - kNavStripLook.separatorInset;
-      p.setPen(QPen(QColorOf(kBlack, kNavStripLook.separatorDarkAlpha), 1));
+      const qreal at = r.x() + r.width() + look.separatorOffset;
+      const qreal to = strip.tileHeight - look.separatorInset;
+      p.setPen(QPen(QColorOf(kBlack, look.separatorDarkAlpha), 1));
       p.drawLine(QPointF(at, from), QPointF(at, to));
-      p.setPen(QPen(QColorOf(kWhite, kNavStripLook.separatorLightAlpha), 1));
+      p.setPen(QPen(QColorOf(kWhite, look.separatorLightAlpha), 1));
       p.drawLine(QPointF(at + 1, from), QPointF(at + 1, to));
     } else {
-      const qreal at = r.y() + r.height() + kNavStripLook.separatorOffset;
-      const qreal to = strip.tileWidth - kNavStripLook.separatorInset;
-      p.setPen(QPen(QColorOf(kBlack, kNavStripLook.separatorDarkAlpha), 1));
+      const qreal at = r.y() + r.height() + look.separatorOffset;
+      const qreal to = strip.tileWidth - look.separatorInset;
+      p.setPen(QPen(QColorOf(kBlack, look.separatorDarkAlpha), 1));
       p.drawLine(QPointF(from, at), QPointF(to, at));
-      p.setPen(QPen(QColorOf(kWhite, kNavStripLook.separatorLightAlpha), 1));
+      p.setPen(QPen(QColorOf(kWhite, look.separatorLightAlpha), 1));
       p.drawLine(QPointF(from, at + 1), QPointF(to, at + 1));
     }
   }
@@ -188,23 +188,23 @@ void Publish(const NavStripRecord& strip) {
 
 }  // namespace
 
-void RepaintStrip(NavStripRecord& strip) {
+void RepaintStrip(NavStripRecord& strip, const NavStripLook& look) {
   strip.buffer = CaptureControlBackdrop(strip.canvas, strip.canvas->rect());
   if (!strip.buffer.isNull()) {
     QPainter p(&strip.buffer);
     if (strip.backgroundColour != 0)
       p.fillRect(strip.buffer.rect(), QColorOf(strip.backgroundColour, strip.backgroundAlpha));
-    PaintSeparators(p, strip);
-    for (int i = 1; i <= strip.tabs.size(); ++i) PaintTab(p, strip, i, 0, false);
+    PaintSeparators(p, strip, look);
+    for (int i = 1; i <= strip.tabs.size(); ++i) PaintTab(p, strip, i, 0, false, look);
   }
   Publish(strip);
   strip.needsFullRepaint = false;
 }
 
-void DrawTab(NavStripRecord& strip, int tab, int alpha, bool pressed) {
+void DrawTab(NavStripRecord& strip, int tab, int alpha, bool pressed, const NavStripLook& look) {
   if (!strip.tabs.contains(tab) || strip.tabs.at(tab)->hidden || strip.buffer.isNull()) return;
   const Tile t = TileOf(strip, tab);
-  const QRect restored(t.x, t.y, t.w, t.h + kNavStripLook.restoreBelow);
+  const QRect restored(t.x, t.y, t.w, t.h + look.restoreBelow);
   {
     QPainter p(&strip.buffer);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -213,7 +213,7 @@ void DrawTab(NavStripRecord& strip, int tab, int alpha, bool pressed) {
     if (strip.backgroundColour != 0)
       p.fillRect(restored, QColorOf(strip.backgroundColour, strip.backgroundAlpha));
     p.setClipRect(QRect(t.x, t.y, t.w, t.h));
-    PaintTab(p, strip, tab, alpha, pressed);
+    PaintTab(p, strip, tab, alpha, pressed, look);
   }
   strip.canvas->update(restored);
 }
