@@ -63,7 +63,7 @@ void StripFadeTick(benchmark::State& state) {
   for (auto _ : state) {
     strip.record().fadeIn = {2, 3};
     strip.record().fadeOut = {};
-    strip.record().filter->FadeTick();
+    strip.record().filter->fadeTick();
     strip.canvas->repaint(tile);
   }
 }
@@ -75,7 +75,7 @@ void StripFadeTickDrawOnly(benchmark::State& state) {
   for (auto _ : state) {
     strip.record().fadeIn = {2, 3};
     strip.record().fadeOut = {};
-    strip.record().filter->FadeTick();
+    strip.record().filter->fadeTick();
   }
   QApplication::processEvents();
 }
@@ -88,7 +88,7 @@ void StripCrossFadeTick(benchmark::State& state) {
   for (auto _ : state) {
     strip.record().fadeIn = {2, 3};
     strip.record().fadeOut = {1, 3};
-    strip.record().filter->FadeTick();
+    strip.record().filter->fadeTick();
     strip.canvas->repaint(tiles);
   }
 }

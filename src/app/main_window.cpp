@@ -68,12 +68,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildControls() {
-  CreateMainWindowControls(this);
-  connect(control<PressableLabel>("透明标签6"), &PressableLabel::leftPressed, this,
+  controls_ = CreateMainWindowControls(this);
+  connect(controls_.透明标签6, &PressableLabel::leftPressed, this,
           &MainWindow::loginPressed);
-  connect(control<PressableLabel>("透明标签7"), &PressableLabel::leftPressed, this,
+  connect(controls_.透明标签7, &PressableLabel::leftPressed, this,
           &MainWindow::registerPressed);
-  connect(control<PressableLabel>("图片框1"), &PressableLabel::leftPressed, this,
+  connect(controls_.图片框1, &PressableLabel::leftPressed, this,
           [this] { urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl))); });
 
   tray_ = new TrayIcon(TrayIconPicture(), QString::fromUtf8(kTrayTip), this);
@@ -92,7 +92,7 @@ void MainWindow::installSkinAndStrip() {
   options.sizable = false;
   InstallSkin(this, options);
 
-  strip_.Create(control<QWidget>("画板1"), kTileSize, kTileSize, kTileLabelColour);
+  strip_.Create(controls_.画板1, kTileSize, kTileSize, kTileLabelColour);
   for (const NavigationItem& item : kNavigationItems) {
     const QString caption = QString::fromUtf8(item.caption);
     strip_.AddTab(TabIcon(item.index), caption, kNavTabIconAboveLabel, caption, false, false, false,
@@ -100,7 +100,7 @@ void MainWindow::installSkinAndStrip() {
   }
   strip_.SetClickHandler([this](int index) { navigate(index); });
 
-  SkinContainer(control<QGroupBox>("分组框1"), true, kAccountOutlineColour, kAccountOutlineAlpha);
+  SkinContainer(controls_.分组框1, true, kAccountOutlineColour, kAccountOutlineAlpha);
   SetSkinOptions(true, kVeilAlpha);
 }
 
@@ -174,15 +174,15 @@ void MainWindow::navigate(int index) {
 }
 
 void MainWindow::setStatusText(const QString& text) {
-  control<QLabel>("透明标签1")->setText(text);
+  controls_.透明标签1->setText(text);
 }
 
 void MainWindow::showProgressBar(bool shown) {
-  control<QProgressBar>("进度条1")->setVisible(shown);
+  controls_.进度条1->setVisible(shown);
 }
 
 void MainWindow::setProgressPosition(int position) {
-  control<QProgressBar>("进度条1")->setValue(position);
+  controls_.进度条1->setValue(position);
 }
 
 void MainWindow::displayDownloadProgress(qint64 total, qint64 receivedThisCall) {
@@ -192,8 +192,8 @@ void MainWindow::displayDownloadProgress(qint64 total, qint64 receivedThisCall) 
 }
 
 void MainWindow::setAccountLabelsEnabled(bool enabled) {
-  control<QLabel>("透明标签6")->setEnabled(enabled);
-  control<QLabel>("透明标签7")->setEnabled(enabled);
+  controls_.透明标签6->setEnabled(enabled);
+  controls_.透明标签7->setEnabled(enabled);
 }
 
 void MainWindow::switchOffControlButtons() {
@@ -206,14 +206,12 @@ void MainWindow::acceptLogin(const QString& memberLevel) {
 
 void MainWindow::showLoggedIn(const QString& userName, const QString& memberLevel) {
   loginState_ = {userName, memberLevel};
-  QLabel* name = control<QLabel>("透明标签2");
-  name->setText(userName);
-  name->show();
-  QLabel* level = control<QLabel>("透明标签3");
-  level->setText(QString::fromUtf8(kMemberLevelPrefix) + memberLevel);
-  level->show();
-  control<QLabel>("透明标签6")->hide();
-  control<QLabel>("透明标签7")->hide();
+  controls_.透明标签2->setText(userName);
+  controls_.透明标签2->show();
+  controls_.透明标签3->setText(QString::fromUtf8(kMemberLevelPrefix) + memberLevel);
+  controls_.透明标签3->show();
+  controls_.透明标签6->hide();
+  controls_.透明标签7->hide();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -233,13 +231,6 @@ void MainWindow::restoreFromTray() {
   showNormal();
   activateWindow();
   tray_->remove();
-}
-
-template <typename Widget>
-Widget* MainWindow::control(const char* name) const {
-  Widget* found = findChild<Widget*>(QString::fromUtf8(name));
-  Q_ASSERT(found != nullptr);
-  return found;
 }
 
 }  // namespace tarvelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/main_window_layout.h"
 #include "app/message_link.h"
 #include "app/navigation.h"
 #include "app/update_manifest.h"
@@ -16,8 +17,6 @@
 #include <map>
 #include <memory>
 
-class QLabel;
-class QProgressBar;
 class QTimer;
 
 namespace tarvelo {
@@ -105,13 +104,12 @@ class MainWindow : public QWidget {
   void startUpdate(const QString& publicKeyHex);
   void acceptLogin(const QString& memberLevel);
   void restoreFromTray();
-  template <typename Widget>
-  Widget* control(const char* name) const;
 
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
   const std::shared_ptr<UrlOpener> urlOpener_;
   const UpdateSetup updateSetup_;
+  MainWindowControls controls_;
   NavStrip strip_;
   MessageLink* serverLink_ = nullptr;
   QTimer* keepAliveTimer_ = nullptr;

@@ -44,9 +44,16 @@ QWidget* CreateControl(const MainControlSpec& spec, QWidget* parent) {
   Q_UNREACHABLE();
 }
 
+template <typename Widget>
+Widget* Created(const QWidget* window, const char* name) {
+  auto* found = window->findChild<Widget*>(QString::fromUtf8(name));
+  Q_ASSERT(found != nullptr);
+  return found;
+}
+
 }  // namespace
 
-void CreateMainWindowControls(QWidget* window) {
+MainWindowControls CreateMainWindowControls(QWidget* window) {
   for (const MainControlSpec& spec : kMainWindowControls) {
     QWidget* parent = window;
     if (spec.parent != nullptr) {
@@ -59,6 +66,13 @@ void CreateMainWindowControls(QWidget* window) {
     if (spec.handCursor) control->setCursor(Qt::PointingHandCursor);
     control->setVisible(!spec.hidden);
   }
+  return {
+      Created<QGroupBox>(window, "分组框1"),       Created<PressableLabel>(window, "透明标签2"),
+      Created<PressableLabel>(window, "透明标签3"), Created<PressableLabel>(window, "透明标签6"),
+      Created<PressableLabel>(window, "透明标签7"), Created<QProgressBar>(window, "进度条1"),
+      Created<PressableLabel>(window, "透明标签1"), Created<QWidget>(window, "画板1"),
+      Created<PressableLabel>(window, "图片框1"),
+  };
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRect>
 
 namespace tarvelo {
@@ -60,7 +62,20 @@ class PressableLabel : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
+// The bar's controls as the window's code uses them, under their names in kMainWindowControls.
+struct MainWindowControls {
+  QGroupBox* 分组框1 = nullptr;
+  PressableLabel* 透明标签2 = nullptr;
+  PressableLabel* 透明标签3 = nullptr;
+  PressableLabel* 透明标签6 = nullptr;
+  PressableLabel* 透明标签7 = nullptr;
+  QProgressBar* 进度条1 = nullptr;
+  PressableLabel* 透明标签1 = nullptr;
+  QWidget* 画板1 = nullptr;
+  PressableLabel* 图片框1 = nullptr;
+};
+
 // Creates every control of kMainWindowControls on `window`, named by its objectName.
-void CreateMainWindowControls(QWidget* window);
+MainWindowControls CreateMainWindowControls(QWidget* window);
 
 }  // namespace tarvelo

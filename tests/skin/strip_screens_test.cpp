@@ -82,9 +82,9 @@ TEST_F(StripScreens, HotTileGetsOutlineAndGloss) {
   EXPECT_EQ(hot.copy(136, 0, 428, 80), normal.copy(136, 0, 428, 80));
   // Fading back out restores the normal look exactly.
   Send(QEvent::Leave, {});
-  for (int tick = 0; tick < 8; ++tick) filter().FadeTick();
+  for (int tick = 0; tick < 8; ++tick) filter().fadeTick();
   EXPECT_EQ(Picture(), normal);
-  EXPECT_FALSE(filter().FadeTimerRunning());
+  EXPECT_FALSE(filter().fadeTimerActive());
 }
 
 TEST_F(StripScreens, PressedTileLooksSunkenWithALightBottom) {

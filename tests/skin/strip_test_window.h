@@ -71,7 +71,7 @@ class StripWindowTest : public SkinTest {
 
   void Hover(int tab) {
     Send(QEvent::MouseMove, Centre(tab));
-    for (int tick = 0; tick < 8; ++tick) filter().FadeTick();
+    for (int tick = 0; tick < 8; ++tick) filter().fadeTick();
   }
 
   void Click(QPoint press, QPoint release) {

@@ -31,31 +31,31 @@ void Invalidate(NavStripRecord& strip) {
 
 }  // namespace
 
-NavStripRecord* NavStrip::Record() const {
+NavStripRecord* NavStrip::record() const {
   return NavStripOf(canvas_);
 }
 
-NavTab* NavStrip::Tab(int tab) const {
-  NavStripRecord* strip = Record();
-  return strip ? strip->tabs.at(tab) : nullptr;
+NavTab* NavStrip::findTab(int index) const {
+  NavStripRecord* strip = record();
+  return strip ? strip->tabs.at(index) : nullptr;
 }
 
 bool NavStrip::SetClickHandler(NavTabHandler routine) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip) return false;
   strip->clickHandler = std::move(routine);
   return true;
 }
 
 bool NavStrip::SetBadgeHandler(NavTabHandler routine) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip) return false;
   strip->badgeHandler = std::move(routine);
   return true;
 }
 
 bool NavStrip::Refresh() {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip) return false;
   Invalidate(*strip);
   return true;
@@ -94,7 +94,7 @@ bool NavStrip::AddTab(const QByteArray& image, const QString& label, int style,
                       const QString& tooltipText, bool hasBadge, bool toggles, bool selected,
                       int width, int height, QWidget* page, int position,
                       const QString& imageFileName) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip) return false;
   NavTab tab;
   if (imageFileName.isEmpty()) tab.image = image;
@@ -142,14 +142,14 @@ bool NavStrip::AddTab(const QByteArray& image, const QString& label, int style,
 }
 
 bool NavStrip::AddSeparator(int tab) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   strip->separators.push_back(tab);
   return true;
 }
 
 bool NavStrip::RemoveTab(int tab) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   strip->tabs.removeAt(tab);
   strip->rects.removeAt(tab);
@@ -166,7 +166,7 @@ bool NavStrip::RemoveTab(int tab) {
 
 bool NavStrip::SetLabelStyle(const QString& fontFace, int fontSize, Colour textColour,
                              Colour effectColour, bool halo) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip) return false;
   strip->fontFace = fontFace;
   strip->fontSize = fontSize;
@@ -178,7 +178,7 @@ bool NavStrip::SetLabelStyle(const QString& fontFace, int fontSize, Colour textC
 }
 
 bool NavStrip::SelectTab(int tab, bool state) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   if (!strip->pageMode) {
     strip->tabs.at(tab)->selected = state;
@@ -195,22 +195,22 @@ bool NavStrip::SelectTab(int tab, bool state) {
 }
 
 bool NavStrip::IsTabSelected(int tab) const {
-  const NavTab* t = Tab(tab);
+  const NavTab* t = findTab(tab);
   return t && t->selected;
 }
 
 bool NavStrip::IsTabHidden(int tab) const {
-  const NavTab* t = Tab(tab);
+  const NavTab* t = findTab(tab);
   return t && t->hidden;
 }
 
 bool NavStrip::IsTabDisabled(int tab) const {
-  const NavTab* t = Tab(tab);
+  const NavTab* t = findTab(tab);
   return t && t->disabled;
 }
 
 QRect NavStrip::GetTabRect(int tab) const {
-  const NavStripRecord* strip = Record();
+  const NavStripRecord* strip = record();
   if (!strip || !strip->rects.contains(tab)) return {};
   const QRectF& r = *strip->rects.at(tab);
   return QRect(static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
@@ -218,7 +218,7 @@ QRect NavStrip::GetTabRect(int tab) const {
 }
 
 bool NavStrip::SetLabelFromSkin(bool fromSkin) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip) return false;
   strip->labelFromSkin = fromSkin;
   return true;
@@ -226,7 +226,7 @@ bool NavStrip::SetLabelFromSkin(bool fromSkin) {
 
 bool NavStrip::SetTabContent(int tab, const QByteArray& image, const QString& label,
                              const QString& tooltipText, const QString& imageFileName) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   NavTab& t = *strip->tabs.at(tab);
   t.image = imageFileName.isEmpty() ? image : QByteArray();
@@ -238,12 +238,12 @@ bool NavStrip::SetTabContent(int tab, const QByteArray& image, const QString& la
 }
 
 QString NavStrip::GetTabLabel(int tab) const {
-  const NavTab* t = Tab(tab);
+  const NavTab* t = findTab(tab);
   return t ? t->label : QString();
 }
 
 bool NavStrip::SetTabDisabled(int tab, bool disabled) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   strip->tabs.at(tab)->disabled = disabled;
   DrawTab(*strip, tab, 0, false, kNavStripLook);
@@ -251,7 +251,7 @@ bool NavStrip::SetTabDisabled(int tab, bool disabled) {
 }
 
 bool NavStrip::SetTabHidden(int tab, bool hidden) {
-  NavStripRecord* strip = Record();
+  NavStripRecord* strip = record();
   if (!strip || !strip->tabs.contains(tab)) return false;
   strip->tabs.at(tab)->hidden = hidden;
   LayoutTabs(*strip, kNavStripLook);
@@ -260,7 +260,7 @@ bool NavStrip::SetTabHidden(int tab, bool hidden) {
 }
 
 QImage NavStrip::GetBuffer() const {
-  const NavStripRecord* strip = Record();
+  const NavStripRecord* strip = record();
   return strip ? strip->buffer : QImage();
 }
 

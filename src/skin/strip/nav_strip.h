@@ -60,8 +60,8 @@ class NavStrip {
   QWidget* canvas() const { return canvas_; }
 
  private:
-  NavStripRecord* Record() const;
-  NavTab* Tab(int tab) const;
+  NavStripRecord* record() const;
+  NavTab* findTab(int index) const;
 
   QPointer<QWidget> canvas_;
 };

@@ -17,14 +17,14 @@ namespace tarvelo {
 
 NavStripFilter::NavStripFilter(NavStripRecord& strip) : strip_(strip), look_(kNavStripLook), canvas_(strip.canvas) {
   timer_.setInterval(kHoverFadeIntervalMs);
-  connect(&timer_, &QTimer::timeout, this, &NavStripFilter::FadeTick);
+  connect(&timer_, &QTimer::timeout, this, &NavStripFilter::fadeTick);
 }
 
-void NavStripFilter::FadeTick() {
-  Apply(StripFadeTick(strip_, look_));
+void NavStripFilter::fadeTick() {
+  apply(StripFadeTick(strip_, look_));
 }
 
-void NavStripFilter::Apply(const StripReaction& reaction) {
+void NavStripFilter::apply(const StripReaction& reaction) {
   for (const TabDraw& draw : reaction.draws) DrawTab(strip_, draw.tab, draw.alpha, draw.pressed, look_);
   if (reaction.startTimer) timer_.start();
   if (reaction.stopTimer) timer_.stop();
@@ -38,7 +38,7 @@ void NavStripFilter::Apply(const StripReaction& reaction) {
   }
 }
 
-bool NavStripFilter::Paint(QEvent* event) {
+bool NavStripFilter::paint(QEvent* event) {
   if (strip_.needsFullRepaint) {
     RepaintStrip(strip_, look_);
   } else if (IndexProperty(canvas_, prop::kHwFuId) > 0) {
@@ -51,7 +51,7 @@ bool NavStripFilter::Paint(QEvent* event) {
   return true;
 }
 
-bool NavStripFilter::ShowTooltip(QEvent* event) {
+bool NavStripFilter::showTooltip(QEvent* event) {
   auto* help = static_cast<QHelpEvent*>(event);
   const int tab = TooltipTabAt(strip_, help->pos(), look_);
   if (tab > 0 && !strip_.tabs.at(tab)->tooltipText.isEmpty()) {
@@ -64,7 +64,7 @@ bool NavStripFilter::ShowTooltip(QEvent* event) {
 }
 
 // The container the canvas sits in must capture its backdrop again once the canvas has moved.
-void NavStripFilter::MarkContainerStale() {
+void NavStripFilter::markContainerStale() {
   const SkinnedAncestor ancestor = NearestSkinnedAncestor(canvas_);
   if (SkinWindowRecord* record = ancestor.record) {
     if (ContainerSkinRecord* container = record->containers.at(ancestor.container))
@@ -77,32 +77,32 @@ bool NavStripFilter::eventFilter(QObject* watched, QEvent* event) {
   const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
   switch (event->type()) {
     case QEvent::Paint:
-      return Paint(event);
+      return paint(event);
     case QEvent::MouseMove:
-      Apply(StripMouseMove(strip_, mouse()->position(), look_));
+      apply(StripMouseMove(strip_, mouse()->position(), look_));
       break;
     case QEvent::Leave:
-      Apply(StripMouseLeave(strip_));
+      apply(StripMouseLeave(strip_));
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:  // a quick second press is a press like any other
-      if (mouse()->button() == Qt::LeftButton) Apply(StripMousePress(strip_, mouse()->position(), look_));
+      if (mouse()->button() == Qt::LeftButton) apply(StripMousePress(strip_, mouse()->position(), look_));
       break;
     case QEvent::MouseButtonRelease:
       if (mouse()->button() == Qt::LeftButton)
-        Apply(StripMouseRelease(strip_, mouse()->position(), look_));
+        apply(StripMouseRelease(strip_, mouse()->position(), look_));
       break;
     case QEvent::Resize:
       strip_.needsFullRepaint = true;
-      MarkContainerStale();
+      markContainerStale();
       break;
     case QEvent::Move:
       strip_.needsFullRepaint = true;
-      MarkContainerStale();
+      markContainerStale();
       canvas_->update();
       break;
     case QEvent::ToolTip:
-      return ShowTooltip(event);
+      return showTooltip(event);
     default:
       break;
   }

@@ -19,14 +19,14 @@ class NavStripFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // One 20 ms step of the hover fade; the timer calls it, tests and benchmarks may too.
-  void FadeTick();
-  bool FadeTimerRunning() const { return timer_.isActive(); }
+  void fadeTick();
+  bool fadeTimerActive() const { return timer_.isActive(); }
 
  private:
-  void Apply(const StripReaction& reaction);
-  bool Paint(QEvent* event);
-  bool ShowTooltip(QEvent* event);
-  void MarkContainerStale();
+  void apply(const StripReaction& reaction);
+  bool paint(QEvent* event);
+  bool showTooltip(QEvent* event);
+  void markContainerStale();
 
   NavStripRecord& strip_;
   const NavStripLook& look_;
