@@ -35,7 +35,7 @@ struct SkinnedWindow {
     window->show();
     QApplication::processEvents();
     record = tarvelo::SkinRecord(tarvelo::WindowIndexOf(window.get()));
-    frame = tarvelo::WindowFrame::Of(window.get());
+    frame = tarvelo::WindowFrame::of(window.get());
     closeButton = record->captionButtons.size();
   }
 };

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   // A self-update restarts the program file to run its swap script; nothing else starts then.
   if (const std::optional<int> status = tarvelo::RunSwapScriptIfAsked(arguments)) return *status;
 
-  tarvelo::Settings settings(tarvelo::Settings::PathFromArguments(arguments));
+  tarvelo::Settings settings(tarvelo::Settings::pathFromArguments(arguments));
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
   tarvelo::InitSkinEngine();

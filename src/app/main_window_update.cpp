@@ -14,7 +14,7 @@ namespace {
 // The new build starts with the settings file this run was given, so that it talks to the same
 // servers; the swap runs in the program folder, hence an absolute path.
 QStringList RestartArguments() {
-  const QString settingsFile = Settings::PathFromArguments(QCoreApplication::arguments());
+  const QString settingsFile = Settings::pathFromArguments(QCoreApplication::arguments());
   if (settingsFile.isEmpty()) return {};
   return {QStringLiteral("--config"), QFileInfo(settingsFile).absoluteFilePath()};
 }

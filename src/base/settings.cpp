@@ -5,15 +5,15 @@
 namespace tarvelo {
 
 Settings::Settings(const QString& path)
-    : settings_(std::make_unique<QSettings>(path.isEmpty() ? DefaultPath() : path,
+    : settings_(std::make_unique<QSettings>(path.isEmpty() ? defaultPath() : path,
                                             QSettings::IniFormat)) {}
 
-QString Settings::DefaultPath() {
+QString Settings::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          QStringLiteral("/tarvelo/tarvelo.ini");
 }
 
-QString Settings::PathFromArguments(const QStringList& arguments) {
+QString Settings::pathFromArguments(const QStringList& arguments) {
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (argument == QLatin1String("--config") && i + 1 < arguments.size()) return arguments[i + 1];

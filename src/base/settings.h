@@ -64,9 +64,9 @@ class Settings {
   explicit Settings(const QString& path = {});
 
   // $XDG_CONFIG_HOME/tarvelo/tarvelo.ini (or the platform's equivalent).
-  static QString DefaultPath();
+  static QString defaultPath();
   // The FILE of "--config FILE" or "--config=FILE" in a command line, else empty.
-  static QString PathFromArguments(const QStringList& arguments);
+  static QString pathFromArguments(const QStringList& arguments);
 
   QString path() const;
   QString text(const SettingKey& key) const;

@@ -32,7 +32,7 @@ DataCipher::DataCipher(QByteArrayView keyText) {
 
 QByteArray DataCipher::encipher(QByteArrayView plain) const {
   if (plain.isEmpty() || plain.size() > std::numeric_limits<int32_t>::max() - 12) return {};
-  QByteArray unit(UnitSizeFor(plain.size()), '\0');
+  QByteArray unit(unitSizeFor(plain.size()), '\0');
   qToLittleEndian<int32_t>(static_cast<int32_t>(plain.size()), unit.data());
   std::copy(plain.begin(), plain.end(), unit.begin() + 4);
   des_encrypt(&context_, static_cast<size_t>(unit.size()), Bytes(unit.data()),
@@ -46,7 +46,7 @@ QByteArray DataCipher::decipher(QByteArrayView unit) const {
   des_decrypt(&context_, static_cast<size_t>(unit.size()), Bytes(plain.data()),
               Bytes(unit.data()));
   const int32_t length = qFromLittleEndian<int32_t>(plain.constData());
-  if (length <= 0 || UnitSizeFor(length) != unit.size()) return {};  // L + 4 <= N < L + 12
+  if (length <= 0 || unitSizeFor(length) != unit.size()) return {};  // L + 4 <= N < L + 12
   return plain.sliced(4, length);
 }
 
@@ -56,7 +56,7 @@ std::optional<qsizetype> DataCipher::unitLength(QByteArrayView firstBlock) const
   des_decrypt(&context_, kBlockSize, block, Bytes(firstBlock.data()));
   const int32_t length = qFromLittleEndian<int32_t>(block);
   if (length <= 0 || length > std::numeric_limits<int32_t>::max() - 12) return std::nullopt;
-  return UnitSizeFor(length);
+  return unitSizeFor(length);
 }
 
 }  // namespace tarvelo

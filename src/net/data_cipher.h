@@ -26,7 +26,7 @@ class DataCipher {
   std::optional<qsizetype> unitLength(QByteArrayView firstBlock) const;
 
   // The unit size for a message of this length: the length plus its prefix, rounded up to blocks.
-  static qsizetype UnitSizeFor(qsizetype plainLength) { return (plainLength + 4 + 7) / 8 * 8; }
+  static qsizetype unitSizeFor(qsizetype plainLength) { return (plainLength + 4 + 7) / 8 * 8; }
 
  private:
   des_ctx context_;

@@ -47,10 +47,10 @@ TEST(Settings, InvalidPortFallsBackToTheDefault) {
 }
 
 TEST(Settings, ConfigPathComesFromTheCommandLine) {
-  EXPECT_EQ(Settings::PathFromArguments({"tarvelo", "--config", "/x/a.ini"}), "/x/a.ini");
-  EXPECT_EQ(Settings::PathFromArguments({"tarvelo", "--config=/x/b.ini"}), "/x/b.ini");
-  EXPECT_EQ(Settings::PathFromArguments({"tarvelo", "--config"}), QString());
-  EXPECT_EQ(Settings::PathFromArguments({"tarvelo"}), QString());
+  EXPECT_EQ(Settings::pathFromArguments({"tarvelo", "--config", "/x/a.ini"}), "/x/a.ini");
+  EXPECT_EQ(Settings::pathFromArguments({"tarvelo", "--config=/x/b.ini"}), "/x/b.ini");
+  EXPECT_EQ(Settings::pathFromArguments({"tarvelo", "--config"}), QString());
+  EXPECT_EQ(Settings::pathFromArguments({"tarvelo"}), QString());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class FrameScreenshot : public SkinTest {
     QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(window, &move);
-    for (int tick = 0; tick < 8; ++tick) WindowFrame::Of(window)->fadeTick();
+    for (int tick = 0; tick < 8; ++tick) WindowFrame::of(window)->fadeTick();
   }
 };
 

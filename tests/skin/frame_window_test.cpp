@@ -263,7 +263,7 @@ TEST_F(FrameWindow, RenamingRedrawsOnlyTheCaptionText) {
 TEST_F(FrameWindow, AHoverFadeRedrawsOneButtonAndEndsExactlyWhereItStarted) {
   const auto window = showWindow({100, 100, 753, 141}, kMinClose, Sizable(false));
   SkinWindowRecord& record = recordOf(window.get());
-  WindowFrame* frame = WindowFrame::Of(window.get());
+  WindowFrame* frame = WindowFrame::of(window.get());
   ASSERT_NE(frame, nullptr);
   const int close = buttonOfKind(record, CaptionButtonKind::kClose);
   const QImage normal = record.windowBuffer.copy();

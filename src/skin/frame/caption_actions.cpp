@@ -16,7 +16,7 @@ const QString kRestoreTip = QStringLiteral("还原");
 void SendSystemCommand(SkinWindowRecord& record, SystemCommand command) {
   if (record.window == nullptr) return;
   QWidget* window = record.window;
-  WindowFrame* frame = WindowFrame::Of(window);
+  WindowFrame* frame = WindowFrame::of(window);
   switch (command) {
     case SystemCommand::kClose:
       window->close();

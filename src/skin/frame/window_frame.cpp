@@ -84,7 +84,7 @@ WindowFrame::WindowFrame(SkinWindowRecord& record)
   FollowApplicationState();
 }
 
-WindowFrame* WindowFrame::Of(const QWidget* window) {
+WindowFrame* WindowFrame::of(const QWidget* window) {
   return qobject_cast<WindowFrame*>(ProcProperty(window));
 }
 

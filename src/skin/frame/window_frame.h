@@ -38,7 +38,7 @@ class WindowFrame : public QObject {
   explicit WindowFrame(SkinWindowRecord& record);
 
   // The frame of a skinned window, or nullptr.
-  static WindowFrame* Of(const QWidget* window);
+  static WindowFrame* of(const QWidget* window);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
