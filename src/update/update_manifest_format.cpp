@@ -1,4 +1,4 @@
-#include "app/update_manifest_format.h"
+#include "update/update_manifest_format.h"
 
 #include "base/gbk.h"
 #include "base/text_split.h"

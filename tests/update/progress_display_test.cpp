@@ -1,4 +1,4 @@
-#include "app/progress_display.h"
+#include "update/progress_display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/http_downloader.h"
+#include "update/http_downloader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "../platform/loopback_http_server.h"
 #include "connect_proxy.h"
-#include "loopback_http_server.h"
 #include "one_shot_raw_server.h"
 #include "recording_presenter.h"
 

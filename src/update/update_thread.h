@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/update_worker.h"
+#include "update/update_worker.h"
 
 #include <QThread>
 

@@ -1,9 +1,9 @@
-#include "app/update_worker.h"
+#include "update/update_worker.h"
 
-#include "app/http_downloader.h"
-#include "app/progress_display.h"
-#include "app/swap_script.h"
-#include "app/update_signature.h"
+#include "update/http_downloader.h"
+#include "update/progress_display.h"
+#include "update/swap_script.h"
+#include "update/update_signature.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/update_manifest_format.h"
+#include "update/update_manifest_format.h"
 
 namespace tarvelo {
 

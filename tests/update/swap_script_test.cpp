@@ -1,5 +1,5 @@
-#include "app/swap_script.h"
-#include "app/swap_script_runner.h"
+#include "update/swap_script.h"
+#include "update/swap_script_runner.h"
 
 #include <gtest/gtest.h>
 

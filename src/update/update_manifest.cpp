@@ -1,4 +1,4 @@
-#include "app/update_manifest.h"
+#include "update/update_manifest.h"
 
 #include "base/number_text.h"
 #include "platform/http_get.h"

@@ -1,4 +1,4 @@
-#include "app/swap_script.h"
+#include "update/swap_script.h"
 
 #include "base/gbk.h"
 

@@ -1,4 +1,4 @@
-#include "app/update_worker.h"
+#include "update/update_worker.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 #include <optional>
 
-#include "app/swap_script.h"
-#include "app/update_signature.h"
-#include "loopback_http_server.h"
+#include "../platform/loopback_http_server.h"
 #include "recording_presenter.h"
+#include "update/swap_script.h"
+#include "update/update_signature.h"
 
 namespace tarvelo {
 namespace {

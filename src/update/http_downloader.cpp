@@ -1,8 +1,8 @@
-#include "app/http_downloader.h"
+#include "update/http_downloader.h"
 
-#include "app/download_request_headers.h"
 #include "platform/curl_handle.h"
 #include "platform/message_box.h"
+#include "update/download_request_headers.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

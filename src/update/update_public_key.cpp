@@ -1,6 +1,6 @@
-#include "app/update_public_key.h"
+#include "update/update_public_key.h"
 
-#include "app/update_signature.h"
+#include "update/update_signature.h"
 
 namespace tarvelo {
 

@@ -1,4 +1,4 @@
-#include "app/update_thread.h"
+#include "update/update_thread.h"
 
 namespace tarvelo {
 

@@ -1,7 +1,7 @@
-#include "app/swap_script_runner.h"
+#include "update/swap_script_runner.h"
 
-#include "app/swap_script.h"
 #include "base/gbk.h"
+#include "update/swap_script.h"
 
 #include <QDir>
 #include <QFile>

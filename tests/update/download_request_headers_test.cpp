@@ -1,4 +1,4 @@
-#include "app/download_request_headers.h"
+#include "update/download_request_headers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/update_manifest.h"
+#include "update/update_manifest.h"
 
 #include <gtest/gtest.h>
 
+#include "../platform/loopback_http_server.h"
 #include "base/gbk.h"
 #include "base/version.h"
-#include "loopback_http_server.h"
 
 namespace tarvelo {
 namespace {

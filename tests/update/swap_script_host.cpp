@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/swap_script_runner.h"
 #include "platform/program_location.h"
+#include "update/swap_script_runner.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
