@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "app/http_downloader.h"
 #include "platform/message_box.h"
 #include "ratio_reporter.h"
+#include "update/http_downloader.h"
 
 namespace {
 

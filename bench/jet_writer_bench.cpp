@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <variant>
 
-#include "admin/jet_writer.h"
+#include "jet/writer/jet_writer.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "admin/jet_writer.h"
 #include "admin/pricedb_build_csv.h"
+#include "jet/writer/jet_writer.h"
 
 namespace tarvelo::admin {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/update_signature.h"
+#include "update/update_signature.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "admin/admin_command.h"
 #include "admin/owner_only_file.h"
 #include "admin/secret_key_file.h"
-#include "app/update_signature.h"
 #include "base/settings.h"
+#include "update/update_signature.h"
 
 namespace tarvelo::admin {
 namespace {

@@ -1,10 +1,10 @@
 // The program entry: a swap-script run when asked, else the skinned main window and its loop.
 #include "app/main_window.h"
-#include "app/swap_script_runner.h"
 #include "base/settings.h"
 #include "platform/message_box.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
+#include "update/swap_script_runner.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -2,7 +2,6 @@
 
 #include "app/main_window_layout.h"
 #include "app/main_window_pictures.h"
-#include "app/progress_display.h"
 #include "base/settings.h"
 #include "base/version.h"
 #include "net/client_routes.h"
@@ -12,6 +11,7 @@
 #include "platform/url_opener.h"
 #include "skin/images/embedded_images.h"
 #include "skin/skin_engine.h"
+#include "update/progress_display.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -3,11 +3,11 @@
 #include "app/main_window_layout.h"
 #include "app/message_link.h"
 #include "app/navigation.h"
-#include "app/update_manifest.h"
-#include "app/update_public_key.h"
-#include "app/update_thread.h"
-#include "app/update_worker.h"
 #include "skin/strip/nav_strip.h"
+#include "update/update_manifest.h"
+#include "update/update_public_key.h"
+#include "update/update_thread.h"
+#include "update/update_worker.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "app/main_window_layout.h"
 
 #include "app/main_window_pictures.h"
-#include "app/progress_display.h"
+#include "update/progress_display.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>

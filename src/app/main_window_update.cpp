@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/swap_script_runner.h"
 #include "base/settings.h"
 #include "platform/program_location.h"
+#include "update/swap_script_runner.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

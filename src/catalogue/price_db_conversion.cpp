@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "catalogue/jet_file.h"
-#include "catalogue/jet_text_rules.h"
 #include "catalogue/sqlite_handle.h"
+#include "jet/jet_file.h"
+#include "jet/jet_text_rules.h"
 
 namespace tarvelo {
 namespace {

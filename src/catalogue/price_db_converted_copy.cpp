@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "catalogue/jet_text_rules.h"
 #include "catalogue/price_db_conversion.h"
+#include "jet/jet_text_rules.h"
 
 namespace tarvelo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "catalogue/jet_header.h"
+#include "jet/jet_header.h"
 
 namespace tarvelo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include "catalogue/jet_text_rules.h"
-#include "catalogue/jet_value_text.h"
 #include "catalogue/price_db_connection.h"
 #include "catalogue/sqlite_handle.h"
+#include "jet/jet_text_rules.h"
+#include "jet/jet_value_text.h"
 
 namespace tarvelo {
 namespace {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "admin/pricedb_build.h"
-#include "catalogue/jet_header.h"
 #include "catalogue/price_db_connection.h"
 #include "catalogue/price_db_record_set.h"
+#include "jet/jet_header.h"
 #include "pricedb_test_support.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "../fixtures/mdb_fixture.h"
 #include "admin/pricedb_build.h"
-#include "catalogue/jet_header.h"
 #include "catalogue/price_db_connection.h"
+#include "jet/jet_header.h"
 
 namespace {
 

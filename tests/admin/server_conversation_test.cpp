@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "app/update_signature.h"
 #include "base/gbk.h"
 #include "catalogue/price_db_connection.h"
 #include "catalogue/price_db_record_set.h"
 #include "net/message.h"
 #include "server_test_support.h"
+#include "update/update_signature.h"
 
 namespace tarvelo::admin::server::testing {
 namespace {

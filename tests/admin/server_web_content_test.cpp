@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "admin/server/web_content.h"
-#include "app/update_manifest_format.h"
 #include "base/gbk.h"
 #include "base/text_split.h"
+#include "update/update_manifest_format.h"
 
 namespace tarvelo::admin::server {
 namespace {

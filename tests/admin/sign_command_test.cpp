@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/update_signature.h"
+#include "update/update_signature.h"
 
 namespace {
 

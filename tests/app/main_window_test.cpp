@@ -18,19 +18,19 @@
 #include <atomic>
 #include <thread>
 
+#include "../platform/loopback_http_server.h"
 #include "../platform/pump_events.h"
-#include "app/swap_script.h"
-#include "app/update_signature.h"
+#include "../update/recording_presenter.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "base/version.h"
-#include "loopback_http_server.h"
 #include "platform/tcp_client.h"
 #include "platform/tray_icon.h"
 #include "platform/url_opener.h"
-#include "recording_presenter.h"
 #include "skin/core/skin_state.h"
 #include "skin/skin_engine.h"
+#include "update/swap_script.h"
+#include "update/update_signature.h"
 
 namespace tarvelo {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/jet_file.h"
 #include "catalogue/price_db_connection.h"
 #include "catalogue/price_db_record_set.h"
+#include "jet/jet_file.h"
 #include "mdb_fixtures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/loopback_http_server.h"
+#include "loopback_http_server.h"
 
 namespace tarvelo {
 namespace {

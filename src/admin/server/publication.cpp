@@ -3,8 +3,8 @@
 #include "admin/pricedb_build.h"
 #include "admin/server/catalogue_source.h"
 #include "admin/server/picture_generator.h"
-#include "app/update_manifest_format.h"
 #include "base/version.h"
+#include "update/update_manifest_format.h"
 
 #include <QDir>
 #include <QFile>

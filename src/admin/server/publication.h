@@ -3,7 +3,7 @@
 #include "admin/server/serve_options.h"
 #include "admin/server/server_config.h"
 #include "admin/server/web_content.h"
-#include "app/update_signature.h"
+#include "update/update_signature.h"
 
 #include <QString>
 
