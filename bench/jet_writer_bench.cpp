@@ -14,7 +14,7 @@
 
 namespace {
 
-using tarvelo::admin::JetTextTable;
+using tarvelo::jet::JetTextTable;
 
 constexpr int kRows = 20000;
 
@@ -44,7 +44,7 @@ const std::vector<JetTextTable>& Tables() {
 }
 
 QByteArray Write() {
-  auto file = tarvelo::admin::WriteJetDatabase(Tables(), QStringLiteral("438260195qbtwx"),
+  auto file = tarvelo::jet::WriteJetDatabase(Tables(), QStringLiteral("438260195qbtwx"),
                                                QDateTime::currentDateTime());
   return std::get<QByteArray>(file);
 }

@@ -12,6 +12,11 @@
 namespace tarvelo::admin {
 namespace {
 
+using jet::JetTextColumn;
+using jet::kJetTextColumnLength;
+using jet::JetTextTable;
+using jet::WriteJetDatabase;
+
 JetTextTable ToTable(const QString& name, CsvTable csv) {
   JetTextTable table;
   table.name = name;

@@ -113,7 +113,7 @@ int RunServeCommand(const QStringList& arguments) {
   std::signal(SIGPIPE, SIG_IGN);
   server::QuitEventLoopOnTerminationSignals();
   QString error;
-  std::unique_ptr<server::ReferenceServer> running = server::ReferenceServer::Start(options, error);
+  std::unique_ptr<server::ReferenceServer> running = server::ReferenceServer::start(options, error);
   if (!running) return Fail(error);
   for (const QString& line : running->listeningLines()) {
     std::printf("%s\n", qPrintable(line));

@@ -16,10 +16,10 @@ namespace {
 ConvertedCopy ConvertForThisOpen(const PriceDbConverter& converter, const QString& jetPath) {
   const QTemporaryDir folder;
   if (!folder.isValid())
-    return ConvertedCopy::Failed(QStringLiteral("no private folder for the conversion"));
+    return ConvertedCopy::failed(QStringLiteral("no private folder for the conversion"));
   const QString copyPath = folder.filePath(QStringLiteral("converted.sqlite"));
   if (const std::optional<QString> failure = RunPriceDbConverter(converter, jetPath, copyPath)) {
-    return ConvertedCopy::Failed(*failure);
+    return ConvertedCopy::failed(*failure);
   }
   return OpenConvertedCopy(copyPath);
 }
@@ -33,7 +33,7 @@ ConvertedCopy ConvertAndKeep(const PriceDbConverter& converter, const QString& j
   partial.close();
   if (const std::optional<QString> failure =
           RunPriceDbConverter(converter, jetPath, partial.fileName())) {
-    return ConvertedCopy::Failed(*failure);
+    return ConvertedCopy::failed(*failure);
   }
   QFile::remove(keptPath);
   if (!partial.rename(keptPath)) return OpenConvertedCopy(partial.fileName());
@@ -44,7 +44,7 @@ ConvertedCopy ConvertAndKeep(const PriceDbConverter& converter, const QString& j
 
 ConvertedCopy OpenKeptOrConvert(const PriceDbConverter& converter, const QString& jetPath) {
   const std::optional<QString> keptPath = KeptCopyPath(jetPath);
-  if (!keptPath) return ConvertedCopy::Failed(QStringLiteral("the file cannot be read"));
+  if (!keptPath) return ConvertedCopy::failed(QStringLiteral("the file cannot be read"));
   if (QFileInfo::exists(*keptPath)) {
     ConvertedCopy kept = OpenConvertedCopy(*keptPath);
     if (kept.database) return kept;

@@ -132,7 +132,7 @@ std::optional<QString> WriteDatabase(sqlite3* database, const QString& path) {
 }  // namespace
 
 std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath) {
-  const JetFile::Opened opened = JetFile::Open(jetPath);
+  const JetFile::Opened opened = JetFile::open(jetPath);
   if (!opened.file) return opened.error;
 
   // Built in memory and written out in one piece: page by page through a file costs more in

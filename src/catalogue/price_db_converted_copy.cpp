@@ -32,13 +32,13 @@ ConvertedCopy OpenConvertedCopy(const QString& sqlitePath) {
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   SqliteDatabase database(raw);
   if (rc != SQLITE_OK) {
-    return ConvertedCopy::Failed(QStringLiteral("the converted copy cannot be opened: %1")
+    return ConvertedCopy::failed(QStringLiteral("the converted copy cannot be opened: %1")
                                      .arg(QString::fromUtf8(sqlite3_errmsg(database.get()))));
   }
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   if (!InstallJetTextRules(database.get())) {
-    return ConvertedCopy::Failed(QStringLiteral("the converted copy cannot be set up"));
+    return ConvertedCopy::failed(QStringLiteral("the converted copy cannot be set up"));
   }
   const std::optional<QStringList> marks =
       Column(database.get(),
@@ -47,18 +47,18 @@ ConvertedCopy OpenConvertedCopy(const QString& sqlitePath) {
   const QStringList expected{QString::number(kConvertedPriceDbApplicationId),
                              QString::number(kConvertedPriceDbFormat)};
   if (!marks || *marks != expected) {
-    return ConvertedCopy::Failed(QStringLiteral("the converted copy is not one of this program's"));
+    return ConvertedCopy::failed(QStringLiteral("the converted copy is not one of this program's"));
   }
   const std::optional<QStringList> foreign =
       Column(database.get(), "SELECT name FROM sqlite_schema WHERE type NOT IN ('table', 'index')");
   if (!foreign || !foreign->isEmpty()) {
-    return ConvertedCopy::Failed(
+    return ConvertedCopy::failed(
         QStringLiteral("the converted copy holds more than tables and indexes"));
   }
   // Tables were created in the catalogue order of the source file.
   const std::optional<QStringList> tables =
       Column(database.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
-  if (!tables) return ConvertedCopy::Failed(QStringLiteral("the converted copy cannot be read"));
+  if (!tables) return ConvertedCopy::failed(QStringLiteral("the converted copy cannot be read"));
 
   ConvertedCopy copy;
   copy.database = std::move(database);

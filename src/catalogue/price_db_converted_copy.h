@@ -12,7 +12,7 @@ struct ConvertedCopy {
   QStringList tableNames;   // in the source file's catalogue order
   QString error;
 
-  static ConvertedCopy Failed(const QString& error) {
+  static ConvertedCopy failed(const QString& error) {
     ConvertedCopy copy;
     copy.error = error;
     return copy;

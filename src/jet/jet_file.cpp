@@ -141,7 +141,7 @@ JetFile::JetFile(std::unique_ptr<Handle> handle, int version)
 
 JetFile::~JetFile() = default;
 
-JetFile::Opened JetFile::Open(const QString& path) {
+JetFile::Opened JetFile::open(const QString& path) {
   auto handle = std::make_unique<Handle>();
   handle->file.setFileName(path);
   const uchar* mapped =

@@ -30,7 +30,7 @@ class JetFile {
 
   struct Opened;
   // Opens a Jet 3 or Jet 4 file and reads its catalogue; on failure the result holds the reason.
-  static Opened Open(const QString& path);
+  static Opened open(const QString& path);
 
   int version() const { return version_; }
   // The user tables, in catalogue order.

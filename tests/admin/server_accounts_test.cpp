@@ -15,7 +15,7 @@ class AccountStoreTest : public ::testing::Test {
  protected:
   std::unique_ptr<AccountStore> open() {
     QString error;
-    auto store = AccountStore::Open(folder_.filePath("accounts.json"), HashLimits::Minimum, error);
+    auto store = AccountStore::open(folder_.filePath("accounts.json"), HashLimits::Minimum, error);
     EXPECT_TRUE(store) << error.toStdString();
     return store;
   }
@@ -63,7 +63,7 @@ TEST_F(AccountStoreTest, UnreadableFileRefusesToStart) {
   file.write("not json");
   file.close();
   QString error;
-  EXPECT_FALSE(AccountStore::Open(file.fileName(), HashLimits::Minimum, error));
+  EXPECT_FALSE(AccountStore::open(file.fileName(), HashLimits::Minimum, error));
   EXPECT_FALSE(error.isEmpty());
 }
 

@@ -33,7 +33,7 @@ QList<QStringList> ReadAll(const QString& file, const QString& table) {
 
 // Which columns of a table hold text, by libmdb's own column list.
 std::vector<bool> TextColumns(const QString& file, const QString& table) {
-  const JetFile::Opened opened = JetFile::Open(file);
+  const JetFile::Opened opened = JetFile::open(file);
   std::vector<JetColumn> columns;
   std::vector<bool> text;
   if (!opened.file || opened.file->readTable(table, columns, [](const auto&) {})) return text;

@@ -11,7 +11,7 @@
 
 namespace tarvelo::admin::server {
 
-std::unique_ptr<AccountStore> AccountStore::Open(const QString& path, HashLimits limits,
+std::unique_ptr<AccountStore> AccountStore::open(const QString& path, HashLimits limits,
                                                  QString& error) {
   std::unique_ptr<AccountStore> store(new AccountStore(path, limits));
   if (!store->load(error)) return nullptr;

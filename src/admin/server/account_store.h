@@ -34,7 +34,7 @@ class AccountStore {
   };
 
   // Reads the file when it exists; nothing when it exists but cannot be read (reason in `error`).
-  static std::unique_ptr<AccountStore> Open(const QString& path, HashLimits limits, QString& error);
+  static std::unique_ptr<AccountStore> open(const QString& path, HashLimits limits, QString& error);
 
   // The member level of the account, or nothing when the name or the password is wrong.
   std::optional<QString> verify(const QString& name, const QString& password) const;

@@ -76,12 +76,12 @@ bool PublishCatalogue(const ServeOptions& options, const ServerConfig& config,
   }
   QByteArray bytes;
   if (!ReadFile(database, bytes, error)) return false;
-  content.add(QLatin1String(kPriceDbPath), {bytes, WebContent::ContentTypeFor(database)});
+  content.add(QLatin1String(kPriceDbPath), {bytes, WebContent::contentTypeFor(database)});
   version = result.catalogue->version;
   for (const CataloguePicture& picture : result.catalogue->pictures) {
     if (InPictureFolder(config, picture.path) && !content.contains(picture.path)) {
       content.add(picture.path,
-                  {DrawProductPicture(picture), WebContent::ContentTypeFor(picture.path)});
+                  {DrawProductPicture(picture), WebContent::contentTypeFor(picture.path)});
     }
   }
   return true;
@@ -97,7 +97,7 @@ bool Publish(const ServeOptions& options, const ServerConfig& config, const QStr
 
   for (const BannerConfig& banner : config.banners) {
     content.add(banner.path, {DrawBanner(banner.path, banner.headline, banner.text),
-                              WebContent::ContentTypeFor(banner.path)});
+                              WebContent::contentTypeFor(banner.path)});
   }
 
   long long latestBuild = kBuildNumber;

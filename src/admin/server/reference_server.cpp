@@ -48,14 +48,14 @@ ReferenceServer::~ReferenceServer() {
   stop();
 }
 
-std::unique_ptr<ReferenceServer> ReferenceServer::Start(const ServeOptions& options,
+std::unique_ptr<ReferenceServer> ReferenceServer::start(const ServeOptions& options,
                                                         QString& error) {
   std::unique_ptr<ReferenceServer> server(new ReferenceServer());
-  if (!server->start(options, error)) return nullptr;
+  if (!server->startListening(options, error)) return nullptr;
   return server;
 }
 
-bool ReferenceServer::start(const ServeOptions& options, QString& error) {
+bool ReferenceServer::startListening(const ServeOptions& options, QString& error) {
   options_ = options;
   if (!MakePrivateFolder(options.root, error)) return false;
   ConfigResult loaded = LoadServerConfig(QDir(options.dataDir).filePath("server.json"));
@@ -65,7 +65,7 @@ bool ReferenceServer::start(const ServeOptions& options, QString& error) {
   }
   config_ = *loaded.config;
   accounts_ =
-      AccountStore::Open(QDir(options.root).filePath("accounts.json"), options.hashLimits, error);
+      AccountStore::open(QDir(options.root).filePath("accounts.json"), options.hashLimits, error);
   if (!accounts_) return false;
   if (options.seedDemoAccount &&
       !accounts_->ensureAccount(kDemoAccount, kDemoAccount, kDemoLevel)) {
@@ -94,7 +94,7 @@ bool ReferenceServer::start(const ServeOptions& options, QString& error) {
   }
   if (!Publish(options, config_, baseUrl_, signingKey, content_, error)) return false;
   if (config_.loginAnnouncement)
-    config_.loginAnnouncement->link = OnWebHost(config_.loginAnnouncement->link);
+    config_.loginAnnouncement->link = onWebHost(config_.loginAnnouncement->link);
 
   serverLink_ = std::make_unique<ServerLinkServer>(*accounts_, config_, *cipher_, verified_);
   chatLink_ = std::make_unique<ChatLinkServer>(config_, *cipher_, verified_);
@@ -120,7 +120,7 @@ bool ReferenceServer::start(const ServeOptions& options, QString& error) {
   return true;
 }
 
-QString ReferenceServer::OnWebHost(const QString& link) const {
+QString ReferenceServer::onWebHost(const QString& link) const {
   return link.startsWith('/') ? baseUrl_ + link : link;
 }
 
@@ -144,7 +144,7 @@ QJsonObject ReferenceServer::control(const QJsonObject& request) {
   if (command == QLatin1String("announce")) {
     const Announcement announcement{request.value("kind").toString(),
                                     request.value("content").toString(),
-                                    OnWebHost(request.value("link").toString())};
+                                    onWebHost(request.value("link").toString())};
     if (announcement.kind != QLatin1String("text") && announcement.kind != QLatin1String("pic")) {
       return Answer(false, QStringLiteral("the kind must be text or pic"));
     }

@@ -24,7 +24,7 @@ class ReferenceServer {
   ~ReferenceServer();
 
   // Everything is listening when this returns; nothing, with the reason in `error`, otherwise.
-  static std::unique_ptr<ReferenceServer> Start(const ServeOptions& options, QString& error);
+  static std::unique_ptr<ReferenceServer> start(const ServeOptions& options, QString& error);
 
   // One line per listening socket, with the real port.
   QStringList listeningLines() const;
@@ -36,10 +36,10 @@ class ReferenceServer {
 
  private:
   ReferenceServer() = default;
-  bool start(const ServeOptions& options, QString& error);
+  bool startListening(const ServeOptions& options, QString& error);
   QJsonObject control(const QJsonObject& request);
   // A link that begins with "/" is a path on this web host.
-  QString OnWebHost(const QString& link) const;
+  QString onWebHost(const QString& link) const;
 
   ServeOptions options_;
   ServerConfig config_;

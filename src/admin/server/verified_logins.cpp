@@ -2,7 +2,7 @@
 
 namespace tarvelo::admin::server {
 
-QString VerifiedLogins::Key(const QHostAddress& address, const QString& user) {
+QString VerifiedLogins::key(const QHostAddress& address, const QString& user) {
   bool isIpv4 = false;
   const quint32 ipv4 = address.toIPv4Address(&isIpv4);  // also unmaps ::ffff:a.b.c.d
   const QString host = isIpv4 ? QHostAddress(ipv4).toString() : address.toString();
@@ -10,11 +10,11 @@ QString VerifiedLogins::Key(const QHostAddress& address, const QString& user) {
 }
 
 void VerifiedLogins::add(const QHostAddress& address, const QString& user) {
-  logins_.insert(Key(address, user));
+  logins_.insert(key(address, user));
 }
 
 bool VerifiedLogins::contains(const QHostAddress& address, const QString& user) const {
-  return logins_.contains(Key(address, user));
+  return logins_.contains(key(address, user));
 }
 
 }  // namespace tarvelo::admin::server

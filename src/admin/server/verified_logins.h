@@ -14,7 +14,7 @@ class VerifiedLogins {
   bool contains(const QHostAddress& address, const QString& user) const;
 
  private:
-  static QString Key(const QHostAddress& address, const QString& user);
+  static QString key(const QHostAddress& address, const QString& user);
   QSet<QString> logins_;
 };
 

@@ -39,21 +39,21 @@ std::optional<WebResource> WebContent::find(const QString& path) const {
   const auto it = resources_.constFind(path);
   if (it != resources_.cend()) return *it;
   if (folder_.isEmpty()) return std::nullopt;
-  const std::optional<QString> file = FileInside(folder_, path);
+  const std::optional<QString> file = fileInside(folder_, path);
   if (!file) return std::nullopt;
   QFile in(*file);
   if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
-  return WebResource{in.readAll(), ContentTypeFor(path)};
+  return WebResource{in.readAll(), contentTypeFor(path)};
 }
 
-QByteArray WebContent::ContentTypeFor(const QString& path) {
+QByteArray WebContent::contentTypeFor(const QString& path) {
   for (const ContentType& entry : kContentTypes) {
     if (path.endsWith(QLatin1String(entry.extension), Qt::CaseInsensitive)) return entry.type;
   }
   return "application/octet-stream";
 }
 
-std::optional<QString> WebContent::FileInside(const QString& folder, const QString& path) {
+std::optional<QString> WebContent::fileInside(const QString& folder, const QString& path) {
   if (!path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char('\\')) ||
       path.contains(QChar(u'\0'))) {
     return std::nullopt;

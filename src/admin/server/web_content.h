@@ -26,10 +26,10 @@ class WebContent {
   // Nothing for unknown paths and for any path that could leave the folder.
   std::optional<WebResource> find(const QString& path) const;
 
-  static QByteArray ContentTypeFor(const QString& path);
+  static QByteArray contentTypeFor(const QString& path);
   // The file of `folder` that the URL path names, or nothing when the path is not a plain
   // relative path to a regular file inside the folder (no "..", no links out of it).
-  static std::optional<QString> FileInside(const QString& folder, const QString& path);
+  static std::optional<QString> fileInside(const QString& folder, const QString& path);
 
  private:
   QHash<QString, WebResource> resources_;

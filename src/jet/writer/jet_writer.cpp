@@ -9,7 +9,7 @@
 #include "jet/writer/jet_writer_table.h"
 #include "jet/writer/jet_writer_usage_map.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 constexpr uint32_t kHeaderPage = 0;
@@ -163,4 +163,4 @@ std::variant<QByteArray, QString> WriteJetDatabase(const std::vector<JetTextTabl
   return file.bytes();
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

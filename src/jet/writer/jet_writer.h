@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 struct JetTextColumn {
   QString name;
@@ -31,4 +31,4 @@ std::variant<QByteArray, QString> WriteJetDatabase(const std::vector<JetTextTabl
                                                    const QString& password,
                                                    const QDateTime& created);
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 using namespace column_flag;
@@ -113,4 +113,4 @@ double JetDate(const QDateTime& when) {
          when.time().msecsSinceStartOfDay() / kMillisecondsPerDay;
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

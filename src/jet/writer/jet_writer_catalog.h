@@ -9,7 +9,7 @@
 #include "jet/writer/jet_writer_columns.h"
 #include "jet/writer/jet_writer_table.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // The system tables every Jet 4 file has, with the pages their definitions take.
 struct JetSystemTable {
@@ -34,4 +34,4 @@ std::vector<std::vector<JetCell>> JetCatalogRows(const std::vector<JetUserTableE
 // A date as the engine stores it: days since 30 December 1899, the time as the fraction.
 double JetDate(const QDateTime& when);
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -1,6 +1,6 @@
 #include "jet/writer/jet_writer_columns.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 // Bytes a fixed-length value takes in a row; a Boolean lives in the null mask only.
@@ -55,4 +55,4 @@ void LayOutJetColumns(std::vector<JetColumnDef>& columns) {
   }
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 enum class JetType : uint8_t {
   Boolean = 0x01,
@@ -49,4 +49,4 @@ JetColumnDef MakeJetColumn(const QString& name, JetType type, uint8_t extraFlags
 // others their offset-table slots.
 void LayOutJetColumns(std::vector<JetColumnDef>& columns);
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

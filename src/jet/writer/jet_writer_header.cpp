@@ -8,7 +8,7 @@
 #include "jet/writer/jet_writer_catalog.h"
 #include "jet/writer/jet_writer_pages.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 // Field places and the values the engine writes into a fresh Jet 4 file.
@@ -51,4 +51,4 @@ std::optional<QByteArray> MakeJetHeaderPage(const QDateTime& created, const QStr
   return page;
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

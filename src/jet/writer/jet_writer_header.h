@@ -6,11 +6,11 @@
 
 #include <optional>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // The header page of a new Jet 4 file created at `created`, holding `password` (empty for
 // none). Nothing when the password cannot be stored (more than 20 characters, or a zero
 // character).
 std::optional<QByteArray> MakeJetHeaderPage(const QDateTime& created, const QString& password);
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

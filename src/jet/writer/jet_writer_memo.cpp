@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 constexpr qsizetype kInlineLimit = 64;
@@ -63,4 +63,4 @@ uint32_t MemoWriter::storeChain(QByteArrayView value) {
   return JetRowPointer(chain.front(), 0);
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

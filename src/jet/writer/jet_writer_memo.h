@@ -9,7 +9,7 @@
 
 #include "jet/writer/jet_writer_pages.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // Places the values of one Memo column: short ones inside the row, others in a record of a
 // long-value page, the longest in a chain of records over several pages.
@@ -38,4 +38,4 @@ class MemoWriter {
   std::optional<uint32_t> shared_;
 };
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

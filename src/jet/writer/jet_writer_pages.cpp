@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 uint32_t JetPageFile::allocate() {
   pages_.emplace_back(kJet4PageSize, '\0');
@@ -71,4 +71,4 @@ std::optional<int> Append(QByteArray& page, QByteArrayView row) {
 }
 
 }  // namespace row_page
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

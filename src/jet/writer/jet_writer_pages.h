@@ -9,7 +9,7 @@
 
 #include "jet/jet_header.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // A Jet 4 file holds at most 2 GB.
 inline constexpr uint32_t kJetMaxPages = 0x80000000u / kJet4PageSize;
@@ -47,4 +47,4 @@ inline constexpr qsizetype kMaxRowSize = kJet4PageSize - 14 - 2;
 
 }  // namespace row_page
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 void Append16(QByteArray& out, qsizetype value) {
@@ -62,4 +62,4 @@ QByteArray EncodeJetRow(const std::vector<JetColumnDef>& columns, const JetRowVa
   return row;
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

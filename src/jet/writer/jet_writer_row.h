@@ -7,7 +7,7 @@
 
 #include "jet/writer/jet_writer_columns.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // One stored value per column, in the columns' order; nothing stands for Null. A fixed-length
 // value has exactly its column's length; variable-length values are stored bytes as they are.
@@ -17,4 +17,4 @@ using JetRowValues = std::vector<std::optional<QByteArray>>;
 // first), its size and the null mask.
 QByteArray EncodeJetRow(const std::vector<JetColumnDef>& columns, const JetRowValues& values);
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -4,7 +4,7 @@
 #include "jet/writer/jet_writer_tdef.h"
 #include "jet/writer/jet_writer_text.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 // Memo values longer than this are never compressed by the engine.
@@ -86,4 +86,4 @@ std::optional<QString> JetTableWriter::finish(UsageMapStore& maps) {
   return std::nullopt;
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

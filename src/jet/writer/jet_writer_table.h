@@ -13,7 +13,7 @@
 #include "jet/writer/jet_writer_pages.h"
 #include "jet/writer/jet_writer_usage_map.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // A cell handed to the writer: Null, a text for Text and Memo columns, or the stored bytes of
 // any other column.
@@ -44,4 +44,4 @@ class JetTableWriter {
   std::vector<std::optional<MemoWriter>> memos_;  // per column, for Memo columns
 };
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -4,7 +4,7 @@
 
 #include "jet/writer/jet_writer_pages.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 constexpr qsizetype kPageHeaderSize = 8;
@@ -100,4 +100,4 @@ std::optional<QByteArray> EncodeJetTableDefinition(const JetTableDefinition& tab
   return page;
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

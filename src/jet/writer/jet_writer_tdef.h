@@ -8,7 +8,7 @@
 
 #include "jet/writer/jet_writer_columns.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // The usage maps of one long-value column: the pages holding its memo values.
 struct JetLongValueMaps {
@@ -30,4 +30,4 @@ struct JetTableDefinition {
 // more than one page.
 std::optional<QByteArray> EncodeJetTableDefinition(const JetTableDefinition& table);
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

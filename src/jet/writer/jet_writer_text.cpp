@@ -1,6 +1,6 @@
 #include "jet/writer/jet_writer_text.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 constexpr char kCompressedMarker[] = {'\xFF', '\xFE'};
@@ -58,4 +58,4 @@ QByteArray EncodeJetText(QStringView text, bool mayCompress) {
   return Uncompressed(text);
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

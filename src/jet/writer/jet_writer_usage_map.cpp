@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 namespace {
 
 constexpr qsizetype kMapRowSize = 69;
@@ -72,4 +72,4 @@ uint32_t UsageMapStore::add(QByteArrayView mapRow) {
   return JetRowPointer(currentPage_, *row);
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -8,7 +8,7 @@
 
 #include "jet/writer/jet_writer_pages.h"
 
-namespace tarvelo::admin {
+namespace tarvelo::jet {
 
 // The map row that marks `pages` (any order) as belonging to a table or column. Pages within
 // one stretch of 512 are marked inline; a wider spread gets bitmap pages of its own, which are
@@ -27,4 +27,4 @@ class UsageMapStore {
   uint32_t currentPage_;
 };
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo::jet

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace tarvelo::admin;
+using namespace tarvelo::jet;
 using tarvelo::kJet4PageSize;
 
 QByteArray FixturePage(const char* file, uint32_t number) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using tarvelo::admin::EncodeJetText;
+using tarvelo::jet::EncodeJetText;
 
 struct TextCase {
   const char16_t* text;
