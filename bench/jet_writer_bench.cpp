@@ -45,7 +45,7 @@ const std::vector<JetTextTable>& Tables() {
 
 QByteArray Write() {
   auto file = tarvelo::jet::WriteJetDatabase(Tables(), QStringLiteral("438260195qbtwx"),
-                                               QDateTime::currentDateTime());
+                                             QDateTime::currentDateTime());
   return std::get<QByteArray>(file);
 }
 

@@ -23,7 +23,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
   }
 
@@ -46,11 +47,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 // main() for a benchmark executable with ratio pairs.
-#define TARVELO_BENCHMARK_MAIN_WITH_RATIOS(...)                    \
-  int main(int argc, char** argv) {                                \
-    benchmark::Initialize(&argc, argv);                            \
-    RatioReporter reporter({__VA_ARGS__});                         \
-    benchmark::RunSpecifiedBenchmarks(&reporter);                  \
-    benchmark::Shutdown();                                         \
-    return 0;                                                      \
+#define TARVELO_BENCHMARK_MAIN_WITH_RATIOS(...)   \
+  int main(int argc, char** argv) {               \
+    benchmark::Initialize(&argc, argv);           \
+    RatioReporter reporter({__VA_ARGS__});        \
+    benchmark::RunSpecifiedBenchmarks(&reporter); \
+    benchmark::Shutdown();                        \
+    return 0;                                     \
   }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ratio_reporter.h"
-#include "skin/images/embedded_images.h"
 #include "skin/core/skin_records.h"
+#include "skin/images/embedded_images.h"
 #include "skin/skin_engine.h"
 
 // main() of a skin benchmark: an offscreen application whose skin engine paints the embedded

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "skin/frame/caption_layout.h"
-#include "skin/frame/window_frame.h"
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
-#include "skin_bench_main.h"
-#include "skin/skin_engine.h"
+#include "skin/frame/caption_layout.h"
 #include "skin/frame/frame_look.h"
+#include "skin/frame/window_frame.h"
+#include "skin/skin_engine.h"
+#include "skin_bench_main.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ void SkinnedPlainRepaint(benchmark::State& state) {
 void SkinnedFadeTick(benchmark::State& state) {
   SkinnedWindow& skinned = Skinned();
   const QRect area =
-      tarvelo::CaptionButtonDrawRect(*skinned.record, skinned.closeButton, tarvelo::kFrameLook).adjusted(-1, 0, 1, 1);
+      tarvelo::CaptionButtonDrawRect(*skinned.record, skinned.closeButton, tarvelo::kFrameLook)
+          .adjusted(-1, 0, 1, 1);
   for (auto _ : state) {
     skinned.record->fadeIn = {skinned.closeButton, 3};
     skinned.record->fadeOut = {};

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "skin/images/image_catalogue.h"
+#include "skin/skin_engine.h"
 #include "skin/strip/nav_strip.h"
 #include "skin/strip/nav_strip_filter.h"
-#include "skin_bench_main.h"
-#include "skin/skin_engine.h"
 #include "skin/strip/nav_strip_look.h"
+#include "skin_bench_main.h"
 
 namespace {
 

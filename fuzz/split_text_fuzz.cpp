@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t separatorSize = data[0] % 10;
   if (size < 1 + separatorSize) return 0;
-  const QByteArray separator(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(separatorSize));
+  const QByteArray separator(reinterpret_cast<const char*>(data + 1),
+                             static_cast<qsizetype>(separatorSize));
   const QByteArray text(reinterpret_cast<const char*>(data + 1 + separatorSize),
                         static_cast<qsizetype>(size - 1 - separatorSize));
   const QList<QByteArray> pieces = tarvelo::SplitText(text, separator);

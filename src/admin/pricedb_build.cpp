@@ -13,8 +13,8 @@ namespace tarvelo::admin {
 namespace {
 
 using jet::JetTextColumn;
-using jet::kJetTextColumnLength;
 using jet::JetTextTable;
+using jet::kJetTextColumnLength;
 using jet::WriteJetDatabase;
 
 JetTextTable ToTable(const QString& name, CsvTable csv) {

@@ -143,7 +143,9 @@ QByteArray FormatCsv(const CsvTable& table) {
   for (const auto& row : table.rows) {
     cells.clear();
     for (const std::optional<QString>& value : row) {
-      cells.append(!value ? QString() : value->isEmpty() ? QStringLiteral("\"\"") : CsvField(*value));
+      cells.append(!value             ? QString()
+                   : value->isEmpty() ? QStringLiteral("\"\"")
+                                      : CsvField(*value));
     }
     lines.append(cells.join(QLatin1Char(',')));
   }

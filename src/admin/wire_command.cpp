@@ -33,20 +33,24 @@ QString DecipherFailure(qsizetype size) {
   if (size % DataCipher::kBlockSize != 0) {
     return QStringLiteral("%1 bytes is not a whole number of 8-byte blocks").arg(size);
   }
-  return QStringLiteral("the length prefix does not fit a unit of %1 bytes (wrong key or damaged "
-                        "input)").arg(size);
+  return QStringLiteral(
+             "the length prefix does not fit a unit of %1 bytes (wrong key or damaged "
+             "input)")
+      .arg(size);
 }
 
 }  // namespace
 
 int RunWireCommand(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("DataCipher and CompressedFrame, stdin to stdout"));
+  parser.setApplicationDescription(
+      QStringLiteral("DataCipher and CompressedFrame, stdin to stdout"));
   parser.addPositionalArgument(QStringLiteral("operation"),
                                QStringLiteral("encipher, decipher, wrap or unwrap"));
   parser.addOption({QStringLiteral("key"), QStringLiteral("cipher key text (default: the setting)"),
                     QStringLiteral("TEXT")});
-  parser.addOption({QStringLiteral("config"), QStringLiteral("settings file"), QStringLiteral("FILE")});
+  parser.addOption(
+      {QStringLiteral("config"), QStringLiteral("settings file"), QStringLiteral("FILE")});
   parser.addHelpOption();
   parser.process(QStringList{QStringLiteral("tarvelo-admin wire")} + arguments);
   const QStringList positional = parser.positionalArguments();
@@ -55,11 +59,10 @@ int RunWireCommand(const QStringList& arguments) {
     return 2;
   }
   const QString operation = positional.first();
-  const QByteArray key = parser.isSet(QStringLiteral("key"))
-                             ? parser.value(QStringLiteral("key")).toLatin1()
-                             : Settings(parser.value(QStringLiteral("config")))
-                                   .text(setting::CipherKey)
-                                   .toLatin1();
+  const QByteArray key =
+      parser.isSet(QStringLiteral("key"))
+          ? parser.value(QStringLiteral("key")).toLatin1()
+          : Settings(parser.value(QStringLiteral("config"))).text(setting::CipherKey).toLatin1();
   const DataCipher cipher(key);
   const QByteArray input = ReadStandardInput();
 

@@ -69,10 +69,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildControls() {
   controls_ = CreateMainWindowControls(this);
-  connect(controls_.透明标签6, &PressableLabel::leftPressed, this,
-          &MainWindow::loginPressed);
-  connect(controls_.透明标签7, &PressableLabel::leftPressed, this,
-          &MainWindow::registerPressed);
+  connect(controls_.透明标签6, &PressableLabel::leftPressed, this, &MainWindow::loginPressed);
+  connect(controls_.透明标签7, &PressableLabel::leftPressed, this, &MainWindow::registerPressed);
   connect(controls_.图片框1, &PressableLabel::leftPressed, this,
           [this] { urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl))); });
 

@@ -66,13 +66,17 @@ MainWindowControls CreateMainWindowControls(QWidget* window) {
     if (spec.handCursor) control->setCursor(Qt::PointingHandCursor);
     control->setVisible(!spec.hidden);
   }
-  return {
-      Created<QGroupBox>(window, "分组框1"),       Created<PressableLabel>(window, "透明标签2"),
-      Created<PressableLabel>(window, "透明标签3"), Created<PressableLabel>(window, "透明标签6"),
-      Created<PressableLabel>(window, "透明标签7"), Created<QProgressBar>(window, "进度条1"),
-      Created<PressableLabel>(window, "透明标签1"), Created<QWidget>(window, "画板1"),
-      Created<PressableLabel>(window, "图片框1"),
-  };
+  MainWindowControls controls;
+  controls.分组框1 = Created<QGroupBox>(window, "分组框1");
+  controls.透明标签2 = Created<PressableLabel>(window, "透明标签2");
+  controls.透明标签3 = Created<PressableLabel>(window, "透明标签3");
+  controls.透明标签6 = Created<PressableLabel>(window, "透明标签6");
+  controls.透明标签7 = Created<PressableLabel>(window, "透明标签7");
+  controls.进度条1 = Created<QProgressBar>(window, "进度条1");
+  controls.透明标签1 = Created<PressableLabel>(window, "透明标签1");
+  controls.画板1 = Created<QWidget>(window, "画板1");
+  controls.图片框1 = Created<PressableLabel>(window, "图片框1");
+  return controls;
 }
 
 }  // namespace tarvelo

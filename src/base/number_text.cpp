@@ -15,8 +15,12 @@ char AsciiOf(QChar c) {
   return u < 0x80 ? static_cast<char>(u) : '\0';
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Digits of the number only: sign, mantissa and a complete exponent.
 std::string LeadingNumber(QStringView text) {
@@ -68,7 +72,8 @@ double ToNumber(QStringView text) {
 
 QString NumberToText(double value) {
   if (std::isnan(value)) return QStringLiteral("NaN");
-  if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+  if (std::isinf(value))
+    return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
   if (value == 0) return QStringLiteral("0");
 
   // 13 significant digits as mantissa digits plus a decimal exponent.
@@ -97,8 +102,12 @@ QString NumberToText(double value) {
   return QString::fromLatin1(result.data(), static_cast<qsizetype>(result.size()));
 }
 
-bool NumbersEqual(double a, double b) { return std::fabs(a - b) < kNumberTolerance; }
+bool NumbersEqual(double a, double b) {
+  return std::fabs(a - b) < kNumberTolerance;
+}
 
-bool IsZeroNumber(double value) { return std::fabs(value) < kNumberTolerance; }
+bool IsZeroNumber(double value) {
+  return std::fabs(value) < kNumberTolerance;
+}
 
 }  // namespace tarvelo

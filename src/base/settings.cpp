@@ -22,7 +22,9 @@ QString Settings::pathFromArguments(const QStringList& arguments) {
   return {};
 }
 
-QString Settings::path() const { return settings_->fileName(); }
+QString Settings::path() const {
+  return settings_->fileName();
+}
 
 QString Settings::text(const SettingKey& key) const {
   return settings_->value(QLatin1String(key.name), QString::fromUtf8(key.defaultValue)).toString();

@@ -26,33 +26,41 @@ inline constexpr SettingKey PriceDbPassword{"security/PriceDbPassword", "4382601
 // Hex Ed25519 public key that program updates must be signed with; empty accepts no update.
 inline constexpr SettingKey UpdatePublicKey{"security/UpdatePublicKey", ""};
 // Shop, customer service and contact details.
-inline constexpr SettingKey CustomerServiceUrl{"contact/CustomerServiceUrl", "https://im.example.com/chat?uin=800012345"};
+inline constexpr SettingKey CustomerServiceUrl{"contact/CustomerServiceUrl",
+                                               "https://im.example.com/chat?uin=800012345"};
 inline constexpr SettingKey ShopUrl{"contact/ShopUrl", "https://shop.example.com/"};
-inline constexpr SettingKey ParcelTrackingUrl{"contact/ParcelTrackingUrl", "https://track.example.com/"};
+inline constexpr SettingKey ParcelTrackingUrl{"contact/ParcelTrackingUrl",
+                                              "https://track.example.com/"};
 inline constexpr SettingKey Telephone{"contact/Telephone", "020-8888 6666"};
 inline constexpr SettingKey Mobile{"contact/Mobile", "138 0000 6666"};
 inline constexpr SettingKey ServiceTelephone{"contact/ServiceTelephone", "020-8888 6688"};
-inline constexpr SettingKey StreetAddress{"contact/StreetAddress", "广州市天河区石牌西路 88 号 电脑城 3 楼 312 室"};
+inline constexpr SettingKey StreetAddress{"contact/StreetAddress",
+                                          "广州市天河区石牌西路 88 号 电脑城 3 楼 312 室"};
 inline constexpr SettingKey Directions{"contact/Directions", "岗顶站B出口向西步行二百米"};
 inline constexpr SettingKey ManagerImNumber{"contact/ManagerImNumber", "800012345"};
-inline constexpr SettingKey ManagerImUrl{"contact/ManagerImUrl", "https://im.example.com/chat?uin=800012345"};
+inline constexpr SettingKey ManagerImUrl{"contact/ManagerImUrl",
+                                         "https://im.example.com/chat?uin=800012345"};
 inline constexpr SettingKey SalesImNumber{"contact/SalesImNumber", "800067890"};
-inline constexpr SettingKey SalesImUrl{"contact/SalesImUrl", "https://im.example.com/chat?uin=800067890"};
-inline constexpr SettingKey ShopMessengerUrl{"contact/ShopMessengerUrl", "https://shop.example.com/messenger"};
+inline constexpr SettingKey SalesImUrl{"contact/SalesImUrl",
+                                       "https://im.example.com/chat?uin=800067890"};
+inline constexpr SettingKey ShopMessengerUrl{"contact/ShopMessengerUrl",
+                                             "https://shop.example.com/messenger"};
 inline constexpr SettingKey ShopAccountName{"contact/ShopAccountName", "塔维罗数码"};
 inline constexpr SettingKey MicroblogCaption{"contact/MicroblogCaption", "官方微博"};
-inline constexpr SettingKey MicroblogUrl{"contact/MicroblogUrl", "https://blog.example.com/tarvelo"};
+inline constexpr SettingKey MicroblogUrl{"contact/MicroblogUrl",
+                                         "https://blog.example.com/tarvelo"};
 inline constexpr SettingKey CompanySiteName{"contact/CompanySiteName", "tarvelo.example.com"};
-inline constexpr SettingKey CompanySiteUrl{"contact/CompanySiteUrl", "https://tarvelo.example.com/"};
+inline constexpr SettingKey CompanySiteUrl{"contact/CompanySiteUrl",
+                                           "https://tarvelo.example.com/"};
 inline constexpr SettingKey OfficialSiteName{"contact/OfficialSiteName", "www.example.com"};
 inline constexpr SettingKey OfficialSiteUrl{"contact/OfficialSiteUrl", "https://www.example.com/"};
 
 inline constexpr SettingKey kAll[] = {
-    ServerHost,       ServerLinkPort,   ChatLinkPort,      WebHost,         CipherKey,
-    PriceDbPassword,  UpdatePublicKey,  CustomerServiceUrl, ShopUrl,        ParcelTrackingUrl,
-    Telephone,        Mobile,           ServiceTelephone,  StreetAddress,   Directions,
-    ManagerImNumber,  ManagerImUrl,     SalesImNumber,     SalesImUrl,      ShopMessengerUrl,
-    ShopAccountName,  MicroblogCaption, MicroblogUrl,      CompanySiteName, CompanySiteUrl,
+    ServerHost,       ServerLinkPort,   ChatLinkPort,       WebHost,         CipherKey,
+    PriceDbPassword,  UpdatePublicKey,  CustomerServiceUrl, ShopUrl,         ParcelTrackingUrl,
+    Telephone,        Mobile,           ServiceTelephone,   StreetAddress,   Directions,
+    ManagerImNumber,  ManagerImUrl,     SalesImNumber,      SalesImUrl,      ShopMessengerUrl,
+    ShopAccountName,  MicroblogCaption, MicroblogUrl,       CompanySiteName, CompanySiteUrl,
     OfficialSiteName, OfficialSiteUrl,
 };
 }  // namespace setting

@@ -138,9 +138,8 @@ std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString&
   // Built in memory and written out in one piece: page by page through a file costs more in
   // system calls than all the inserts.
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(":memory:", &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc = sqlite3_open_v2(
+      ":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   SqliteDatabase database(raw);
   const QByteArray setup = QStringLiteral(
                                "PRAGMA temp_store = MEMORY; PRAGMA application_id = %1;"

@@ -9,7 +9,9 @@ MessageDispatcher ServerLinkDispatcher(ServerLinkHandlers h) {
       {"huoqu", {}, 13, [f = h.markupsReceived](const QStringList& m) { f(m.mid(1, 12)); }},
       {"zhuce", {}, 2, [f = h.registrationAnswered](const QStringList& m) { f(m[1] == "yes"); }},
       // Every announcement opens the news popup; only a complete one fills it.
-      {"gonggao", {}, 2,
+      {"gonggao",
+       {},
+       2,
        [f = h.announcement](const QStringList& m) {
          if (m.size() < 4) return f(std::nullopt);
          f(ServerLinkHandlers::Announcement{m[1], m[2], m[3]});
@@ -20,7 +22,9 @@ MessageDispatcher ServerLinkDispatcher(ServerLinkHandlers h) {
 MessageDispatcher ChatLinkDispatcher(ChatLinkHandlers h) {
   return MessageDispatcher({
       {"liebiao", {}, 2, [f = h.roomList](const QStringList& m) { f(m[1]); }},
-      {"peplo", {}, 2,
+      {"peplo",
+       {},
+       2,
        [f = h.members](const QStringList& m) {
          f(m[1], m.size() >= 3 ? std::optional<QString>(m[2]) : std::nullopt);
        }},

@@ -15,7 +15,9 @@ constexpr int32_t kMaxDeclaredLength = 0x3FFFFFFF;
 // Output grows by at most this much per inflate call, so memory follows the real content size.
 constexpr qsizetype kOutputStep = 64 * 1024;
 
-Bytef* InBytes(const char* data) { return reinterpret_cast<Bytef*>(const_cast<char*>(data)); }
+Bytef* InBytes(const char* data) {
+  return reinterpret_cast<Bytef*>(const_cast<char*>(data));
+}
 
 }  // namespace
 

@@ -17,8 +17,12 @@ uint8_t ReverseBits(uint8_t byte) {
   return reversed;
 }
 
-const uint8_t* Bytes(const char* data) { return reinterpret_cast<const uint8_t*>(data); }
-uint8_t* Bytes(char* data) { return reinterpret_cast<uint8_t*>(data); }
+const uint8_t* Bytes(const char* data) {
+  return reinterpret_cast<const uint8_t*>(data);
+}
+uint8_t* Bytes(char* data) {
+  return reinterpret_cast<uint8_t*>(data);
+}
 
 }  // namespace
 
@@ -43,8 +47,7 @@ QByteArray DataCipher::encipher(QByteArrayView plain) const {
 QByteArray DataCipher::decipher(QByteArrayView unit) const {
   if (unit.isEmpty() || unit.size() % kBlockSize != 0) return {};
   QByteArray plain(unit.size(), Qt::Uninitialized);
-  des_decrypt(&context_, static_cast<size_t>(unit.size()), Bytes(plain.data()),
-              Bytes(unit.data()));
+  des_decrypt(&context_, static_cast<size_t>(unit.size()), Bytes(plain.data()), Bytes(unit.data()));
   const int32_t length = qFromLittleEndian<int32_t>(plain.constData());
   if (length <= 0 || unitSizeFor(length) != unit.size()) return {};  // L + 4 <= N < L + 12
   return plain.sliced(4, length);

@@ -14,7 +14,9 @@ QByteArrayView UpToFirstZero(QByteArrayView bytes) {
 
 }  // namespace
 
-QString BytesToText(QByteArrayView bytes) { return DecodeGbk(UpToFirstZero(bytes)); }
+QString BytesToText(QByteArrayView bytes) {
+  return DecodeGbk(UpToFirstZero(bytes));
+}
 
 QByteArray JoinFields(const QStringList& fields) {
   return EncodeGbk(fields.join(QLatin1String(kFieldSeparator))).bytes;

@@ -10,8 +10,8 @@ namespace tarvelo {
 
 // One row of a link's command table.
 struct MessageRoute {
-  QString command;      // compared exactly
-  QString secondField;  // when not empty, the row takes only messages with this second field
+  QString command;          // compared exactly
+  QString secondField;      // when not empty, the row takes only messages with this second field
   qsizetype minimumFields;  // with the command word; shorter messages are ignored
   std::function<void(const QStringList& fields)> handler;
 };

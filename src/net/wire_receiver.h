@@ -20,12 +20,12 @@ class WireReceiver {
   };
   enum class KeepAlive {
     NotExpected,  // the client side: servers send no keep-alives
-    Skip,     // the server skips "aaaa" found where a unit would start
+    Skip,         // the server skips "aaaa" found where a unit would start
   };
   static constexpr qsizetype kDefaultCapacity = 1024 * 1024;
 
-  WireReceiver(Framing framing, const DataCipher& cipher, KeepAlive keepAlive = KeepAlive::NotExpected,
-               qsizetype capacity = kDefaultCapacity);
+  WireReceiver(Framing framing, const DataCipher& cipher,
+               KeepAlive keepAlive = KeepAlive::NotExpected, qsizetype capacity = kDefaultCapacity);
 
   // Takes the bytes of one arrival; returns the DataCipher units that they complete, in order.
   QList<QByteArray> receive(QByteArrayView bytes);
@@ -38,9 +38,9 @@ class WireReceiver {
   const DataCipher cipher_;
   const KeepAlive keepAlive_;
   const qsizetype capacity_;
-  QByteArray pending_;            // enciphered framing: bytes of the unit in progress
-  CompressedFrameReader frame_;   // compressed framing: the frame in progress
-  qsizetype frameBytes_ = 0;      // compressed framing: raw bytes of the frame in progress
+  QByteArray pending_;           // enciphered framing: bytes of the unit in progress
+  CompressedFrameReader frame_;  // compressed framing: the frame in progress
+  qsizetype frameBytes_ = 0;     // compressed framing: raw bytes of the frame in progress
 };
 
 }  // namespace tarvelo

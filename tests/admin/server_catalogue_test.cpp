@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "admin/server/catalogue_source.h"
 #include "admin/pricedb_build_csv.h"
+#include "admin/server/catalogue_source.h"
 #include "admin/server/picture_generator.h"
 #include "server_test_support.h"
 

@@ -24,8 +24,10 @@ TEST(Gbk, InvalidBytesDecodeToReplacementCharacters) {
     QString text;
   };
   const Case cases[] = {
-      {QByteArray("\xD6"), QStringLiteral("\uFFFD")},                  // lead byte at the end
-      {QByteArray("a\xFF" "b"), QStringLiteral("a\uFFFDb")},           // never a lead byte
+      {QByteArray("\xD6"), QStringLiteral("\uFFFD")},  // lead byte at the end
+      {QByteArray("a\xFF"
+                  "b"),
+       QStringLiteral("a\uFFFDb")},  // never a lead byte
       {QByteArray("\xD6\xD0\xFF\xD6\xD0"), QStringLiteral("中\uFFFD中")},
       {QByteArray(), QString()},
   };

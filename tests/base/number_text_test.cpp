@@ -27,9 +27,9 @@ TEST(ToNumber, ReadsTheLeadingNumber) {
       {"-", 0},
       {".", 0},
       {"-.e5", 0},
-      {"１２３４．５", 1234.5},     // full-width digits and point
-      {"－８", -8},                 // full-width minus
-      {"\u3000９９", 99},           // ideographic space
+      {"１２３４．５", 1234.5},  // full-width digits and point
+      {"－８", -8},              // full-width minus
+      {"\u3000９９", 99},        // ideographic space
       {"20130530", 20130530},
       {"1,299", 1},
       {"0x1A", 0},
@@ -61,7 +61,8 @@ TEST(NumberToText, WritesPlainDecimalWithThirteenDigits) {
       {1e-7, "0.0000001"},
       {9999999999999.5, "10000000000000"},
   };
-  for (const Case& c : cases) EXPECT_EQ(NumberToText(c.value), QString::fromLatin1(c.text)) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(NumberToText(c.value), QString::fromLatin1(c.text)) << c.text;
 }
 
 TEST(NumberToText, RoundTripsPrices) {

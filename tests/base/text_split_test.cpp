@@ -7,7 +7,9 @@
 namespace tarvelo {
 namespace {
 
-QByteArray Gbk(const char* utf8) { return EncodeGbk(QString::fromUtf8(utf8)).bytes; }
+QByteArray Gbk(const char* utf8) {
+  return EncodeGbk(QString::fromUtf8(utf8)).bytes;
+}
 
 TEST(SplitText, FollowsThePieceRules) {
   struct Case {
@@ -27,7 +29,9 @@ TEST(SplitText, FollowsThePieceRules) {
       {"leading empty kept", "***&&&^^^a", sep, {"", "a"}},
       {"only separator", "***&&&^^^", sep, {""}},
       {"two trailing separators", "a***&&&^^^***&&&^^^", sep, {"a", ""}},
-      {"manifest", Gbk("1305301600#分割#http://h/db.mdb#分割##分割#x"), Gbk("#分割#"),
+      {"manifest",
+       Gbk("1305301600#分割#http://h/db.mdb#分割##分割#x"),
+       Gbk("#分割#"),
        {"1305301600", "http://h/db.mdb", "", "x"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitText(c.text, c.separator), c.pieces) << c.name;
@@ -40,9 +44,12 @@ TEST(SplitText, MatchesOnlyAtCharacterBoundaries) {
   EXPECT_EQ(SplitText(text, "A"), (QList<QByteArray>{"\x81\x41", "\x81\x41"}));
   EXPECT_EQ(SplitText(Gbk("丄AA"), "AA"), (QList<QByteArray>{"\x81\x41"}));
   // "丂" ends in '@' and "乛" in '^': the list and field separators end in those bytes.
-  EXPECT_EQ(SplitText(Gbk("丂@@$$$###@@@乛"), "@@@$$$###@@@"), (QList<QByteArray>{Gbk("丂@@$$$###@@@乛")}));
-  EXPECT_EQ(SplitText(Gbk("乛^^***&&&^^^乛"), "^^***&&&^^^"), (QList<QByteArray>{Gbk("乛"), Gbk("乛")}));
-  EXPECT_EQ(SplitText(Gbk("乛***&&&^^^乛"), "***&&&^^^"), (QList<QByteArray>{Gbk("乛"), Gbk("乛")}));
+  EXPECT_EQ(SplitText(Gbk("丂@@$$$###@@@乛"), "@@@$$$###@@@"),
+            (QList<QByteArray>{Gbk("丂@@$$$###@@@乛")}));
+  EXPECT_EQ(SplitText(Gbk("乛^^***&&&^^^乛"), "^^***&&&^^^"),
+            (QList<QByteArray>{Gbk("乛"), Gbk("乛")}));
+  EXPECT_EQ(SplitText(Gbk("乛***&&&^^^乛"), "***&&&^^^"),
+            (QList<QByteArray>{Gbk("乛"), Gbk("乛")}));
 }
 
 TEST(SplitText, LeadByteAtTheEndIsKept) {

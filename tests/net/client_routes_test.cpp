@@ -28,7 +28,9 @@ struct Recorder {
           calls << "members:" + list + (note ? "|" + *note : "");
         },
         [this](const QString& text) { calls << "line:" + text; },
-        [this](const QString& room, const QString& count) { calls << "count:" + room + "=" + count; },
+        [this](const QString& room, const QString& count) {
+          calls << "count:" + room + "=" + count;
+        },
         [this](const QString& room, const QString& note) { calls << "note:" + room + "=" + note; },
         [this] { calls << "removed"; },
     };
@@ -55,7 +57,8 @@ TEST(ServerLinkDispatcher, RoutesByCommandAndFieldCount) {
       {{"zhuce", "yes"}, "registered"},
       {{"zhuce", "no"}, "not registered"},
       {{"zhuce", ""}, "not registered"},
-      {{"gonggao", "text", QStringLiteral("新品到货"), "http://x/"}, QStringLiteral("news:text,新品到货,http://x/")},
+      {{"gonggao", "text", QStringLiteral("新品到货"), "http://x/"},
+       QStringLiteral("news:text,新品到货,http://x/")},
       {{"gonggao", "pic", "a.jpg", "http://x/"}, "news:pic,a.jpg,http://x/"},
       {{"gonggao", "text"}, "news:empty"},
       {{"Yanzheng", "no"}, ""},

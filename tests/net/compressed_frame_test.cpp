@@ -65,7 +65,8 @@ TEST(CompressedFrame, AcceptsWhatEndsWithinTwiceTheDeclaredLength) {
 }
 
 TEST(CompressedFrame, WrapAndUnwrapRoundTrip) {
-  for (const QByteArray& content : {QByteArray("x"), QByteArray(70000, '\x01'), QByteArray("ab\0c", 4)}) {
+  for (const QByteArray& content :
+       {QByteArray("x"), QByteArray(70000, '\x01'), QByteArray("ab\0c", 4)}) {
     const QByteArray frame = WrapCompressedFrame(content);
     EXPECT_EQ(qFromLittleEndian<int32_t>(frame.constData() + 4), content.size());
     EXPECT_EQ(UnwrapCompressedFrame(frame), content);

@@ -44,7 +44,7 @@ TEST(DataCipher, IsStandardDesInElectronicCodeBook) {
 
 TEST(DataCipher, UnitSizeFollowsTheInputLength) {
   const DataCipher cipher(kKey);
-  const std::pair<int, int> sizes[] = {{0, 0}, {1, 8}, {2, 8}, {3, 8}, {4, 8},
+  const std::pair<int, int> sizes[] = {{0, 0},  {1, 8},   {2, 8},   {3, 8},      {4, 8},
                                        {5, 16}, {12, 16}, {13, 24}, {1000, 1008}};
   for (auto [plain, unit] : sizes) {
     const QByteArray input(plain, 'x');

@@ -10,7 +10,9 @@ namespace {
 
 const DataCipher kCipher("HOLMBRIDGEX7315");
 
-QByteArray Unit(const QStringList& fields) { return EncodeMessage(fields, kCipher); }
+QByteArray Unit(const QStringList& fields) {
+  return EncodeMessage(fields, kCipher);
+}
 
 QList<QStringList> Messages(const QList<QByteArray>& units) {
   QList<QStringList> messages;
@@ -43,7 +45,8 @@ TEST_P(WireReceiverFramings, TwoMessagesInOneReadAreBothDelivered) {
 TEST_P(WireReceiverFramings, AMessageSplitOverReadsIsDeliveredOnce) {
   const QStringList message{"peplo", QString(300, QChar(u'人')), QStringLiteral("公告")};
   const QByteArray wire = Wire(message);
-  for (qsizetype cut : {qsizetype(1), qsizetype(7), qsizetype(8), wire.size() / 2, wire.size() - 1}) {
+  for (qsizetype cut :
+       {qsizetype(1), qsizetype(7), qsizetype(8), wire.size() / 2, wire.size() - 1}) {
     WireReceiver receiver(GetParam(), kCipher);
     EXPECT_TRUE(receiver.receive(wire.left(cut)).isEmpty()) << cut;
     EXPECT_EQ(Messages(receiver.receive(wire.mid(cut))), QList<QStringList>{message}) << cut;

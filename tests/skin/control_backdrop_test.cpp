@@ -11,10 +11,10 @@
 
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
-#include "skin/skin_engine.h"
-#include "skin/primitives/skin_colour.h"
 #include "skin/primitives/control_backdrop.h"
+#include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_geometry.h"
+#include "skin/skin_engine.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "skin/images/embedded_images.h"
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/window_frame.h"
+#include "skin/images/embedded_images.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "skin/frame/caption_layout.h"
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
+#include "skin/frame/caption_layout.h"
 #include "skin/frame/frame_look.h"
 
 namespace tarvelo {

@@ -8,14 +8,14 @@
 
 #include <memory>
 
-#include "skin/images/embedded_images.h"
 #include "skin/frame/caption_actions.h"
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/caption_painter.h"
+#include "skin/frame/frame_look.h"
 #include "skin/frame/frame_painter.h"
 #include "skin/frame/window_frame.h"
+#include "skin/images/embedded_images.h"
 #include "skin_test_support.h"
-#include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 namespace {
@@ -178,7 +178,8 @@ TEST_F(FrameWindow, APressedButtonShowsItsPressedLookOnlyInItsOwnArea) {
   const QRect changed = changedArea(before, record.windowBuffer);
   EXPECT_FALSE(changed.isEmpty());
   // Anti-aliased edges reach half a pixel past the button, as they do on the original platform.
-  EXPECT_TRUE(CaptionButtonDrawRect(record, close, kFrameLook).adjusted(0, 0, 1, 1).contains(changed))
+  EXPECT_TRUE(
+      CaptionButtonDrawRect(record, close, kFrameLook).adjusted(0, 0, 1, 1).contains(changed))
       << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
   release(window.get(), {300, 80});
 }
@@ -277,7 +278,8 @@ TEST_F(FrameWindow, AHoverFadeRedrawsOneButtonAndEndsExactlyWhereItStarted) {
     previous = record.windowBuffer.copy();
   }
   const QRect changed = changedArea(normal, record.windowBuffer);
-  EXPECT_TRUE(CaptionButtonDrawRect(record, close, kFrameLook).adjusted(-1, 0, 1, 1).contains(changed));
+  EXPECT_TRUE(
+      CaptionButtonDrawRect(record, close, kFrameLook).adjusted(-1, 0, 1, 1).contains(changed));
 
   hover(window.get(), {300, 80});
   for (int tick = 1; tick <= 8; ++tick) frame->fadeTick();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame_test_fixture.h"
-#include "skin/frame/frame_zones.h"
 #include "skin/frame/frame_look.h"
+#include "skin/frame/frame_zones.h"
 
 namespace tarvelo {
 namespace {

@@ -1,5 +1,5 @@
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
 #include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_image_treatment.h"
@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "skin_test_support.h"
 #include "skin/skin_engine.h"
+#include "skin_test_support.h"
 
 namespace tarvelo {
 namespace {

@@ -132,7 +132,8 @@ TEST_P(NavStripClick, HandlerGetsTheTabUnderTheRelease) {
     strip_.tabs.at(c.hiddenTab)->hidden = true;
     LayoutTabs(strip_, kNavStripLook);
   }
-  const StripReaction press = StripMousePress(strip_, c.pressTab ? Over(c.pressTab) : kBelow, kNavStripLook);
+  const StripReaction press =
+      StripMousePress(strip_, c.pressTab ? Over(c.pressTab) : kBelow, kNavStripLook);
   EXPECT_TRUE(strip_.mouseDown);
   StripMouseMove(strip_, c.release, kNavStripLook);
   const StripReaction release = StripMouseRelease(strip_, c.release, kNavStripLook);
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
 TEST_F(NavStripHover, PressDrawsThePressedLookOnlyOverAnEnabledTab) {
-  EXPECT_EQ(StripMousePress(strip_, Over(6), kNavStripLook).draws, (std::vector<TabDraw>{{6, 0, true}}));
+  EXPECT_EQ(StripMousePress(strip_, Over(6), kNavStripLook).draws,
+            (std::vector<TabDraw>{{6, 0, true}}));
   strip_.tabs.at(7)->disabled = true;
   EXPECT_TRUE(StripMousePress(strip_, Over(7), kNavStripLook).draws.empty());
   EXPECT_EQ(strip_.pressedTab, 0);

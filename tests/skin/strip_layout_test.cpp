@@ -74,7 +74,8 @@ TEST(NavStripLayout, HitTestExcludesSideEdgesIncludesTopAndBottomAndSkipsDisable
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HitTest(strip, c.point, kNavStripLook), c.tab) << c.point.x() << "," << c.point.y();
-    EXPECT_EQ(TooltipTabAt(strip, c.point, kNavStripLook), c.tooltipTab) << c.point.x() << "," << c.point.y();
+    EXPECT_EQ(TooltipTabAt(strip, c.point, kNavStripLook), c.tooltipTab)
+        << c.point.x() << "," << c.point.y();
   }
 }
 

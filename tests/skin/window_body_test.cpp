@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "skin/images/embedded_images.h"
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
-#include "skin/skin_engine.h"
+#include "skin/images/embedded_images.h"
 #include "skin/primitives/skin_image_treatment.h"
 #include "skin/primitives/window_body.h"
+#include "skin/skin_engine.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {

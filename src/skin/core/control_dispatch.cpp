@@ -14,11 +14,11 @@
 #include <functional>
 
 #include "skin/core/family_skins.h"
-#include "skin/skin_engine.h"
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
 #include "skin/core/widget_class.h"
+#include "skin/skin_engine.h"
 
 // The platform's window search maps onto a scan of a parent's direct child widgets in creation
 // order; the class names are those of ClassNameOf, the style tests read the Qt widget's own state.
@@ -93,7 +93,8 @@ void InstallEditsAndCombos(SkinWindowRecord& record, QWidget* parent) {
   }
 }
 
-void InstallByClass(SkinWindowRecord& record, QWidget* parent, const char* className, ControlFamily family) {
+void InstallByClass(SkinWindowRecord& record, QWidget* parent, const char* className,
+                    ControlFamily family) {
   for (QWidget* child : DirectChildren(parent, className)) RegisterControl(record, family, child);
 }
 

@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "skin/core/control_dispatch.h"
-#include "skin/images/embedded_images.h"
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
+#include "skin/core/window_tree.h"
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/frame_look.h"
 #include "skin/frame/window_frame.h"
+#include "skin/images/embedded_images.h"
 #include "skin/primitives/skin_image_treatment.h"
-#include "skin/core/window_tree.h"
 
 namespace tarvelo {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
+#include "skin/core/window_tree.h"
 #include "skin/frame/window_frame.h"
 #include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_image_treatment.h"
-#include "skin/core/window_tree.h"
 
 namespace tarvelo {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "skin/core/control_dispatch.h"
 #include "skin/core/family_skins.h"
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
 #include "skin/core/widget_class.h"
 
@@ -40,7 +40,8 @@ void SkinContainer(QWidget* control, bool active, Colour outlineColour, int alph
   // The controls of a tab control sit on its pages.
   InstallChildControls(record, control);
   if (tabs) {
-    for (int page = 0; page < tabs->count(); ++page) InstallChildControls(record, tabs->widget(page));
+    for (int page = 0; page < tabs->count(); ++page)
+      InstallChildControls(record, tabs->widget(page));
   }
 
   ContainerSkinRecord& added = *record.containers.at(k);

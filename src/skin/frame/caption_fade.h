@@ -1,8 +1,9 @@
 #pragma once
 
 // The hover fade of the caption buttons as a state machine on the record's hoveredButton, fadeIn,
-// fadeOut, fadeTimerRunning and mouseTracked, stepping with the engine's one hover fade. Each step says which buttons to redraw at which
-// alpha and what to do with the 20 ms timer; the frame carries that out.
+// fadeOut, fadeTimerRunning and mouseTracked, stepping with the engine's one hover fade. Each step
+// says which buttons to redraw at which alpha and what to do with the 20 ms timer; the frame
+// carries that out.
 
 #include <vector>
 

@@ -72,8 +72,7 @@ QRect CaptionButtonDrawRect(const SkinWindowRecord& record, int button, const Fr
 
 QRect CaptionIconRect(const FrameLook& look) {
   const int border = SkinState().borderWidth;
-  return QRect(border + look.iconOffsetX, border + look.iconOffsetY, look.iconSize,
-               look.iconSize);
+  return QRect(border + look.iconOffsetX, border + look.iconOffsetY, look.iconSize, look.iconSize);
 }
 
 QRect CaptionTextBox(const SkinWindowRecord& record, int clientWidth, const FrameLook& look) {

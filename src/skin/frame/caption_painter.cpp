@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "skin/frame/caption_layout.h"
-#include "skin/frame/frame_look.h"
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
+#include "skin/frame/caption_layout.h"
+#include "skin/frame/frame_look.h"
 #include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_image_treatment.h"
 #include "skin/primitives/skin_paths.h"
@@ -74,7 +74,8 @@ void DrawPressed(const SkinWindowRecord& record, QPainter& painter, const Captio
   DrawGlyph(painter, GlyphOf(record, button), r.adjusted(0, 0, -1, 0));
 }
 
-void DrawHotHighlight(QPainter& painter, const CaptionButton& button, const QRect& r, int alpha, const FrameLook& look) {
+void DrawHotHighlight(QPainter& painter, const CaptionButton& button, const QRect& r, int alpha,
+                      const FrameLook& look) {
   const qreal x = r.x();
   const qreal y = r.y();
   const qreal w = r.width();
@@ -124,7 +125,8 @@ void DrawSeparator(const SkinWindowRecord& record, QPainter& painter, const Capt
 }
 
 void DrawNormalOrHot(const SkinWindowRecord& record, QPainter& painter, int index,
-                     const CaptionButton& button, const QRect& r, int alpha, const FrameLook& look) {
+                     const CaptionButton& button, const QRect& r, int alpha,
+                     const FrameLook& look) {
   RestoreFromBackdrop(record, painter, r);
   RestoreFromBackdrop(record, painter, r.adjusted(-1, 0, 1, 1));
   if (alpha > 0) DrawHotHighlight(painter, button, r, alpha, look);
@@ -156,7 +158,8 @@ QRect CaptionTextArea(const SkinWindowRecord& record, int clientWidth, const Fra
   return QRect(QPoint(icon.left(), icon.top()), QPoint(right, text.bottom()));
 }
 
-void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QString& text, const FrameLook& look) {
+void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QString& text,
+                     const FrameLook& look) {
   const int width = record.windowBuffer.width();
   const SkinEngineState& state = SkinState();
   if (!state.windowIcon.isNull()) {
@@ -208,7 +211,8 @@ void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int bu
   }
 }
 
-void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int alpha, const FrameLook& look) {
+void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int alpha,
+                        const FrameLook& look) {
   if (record.window == nullptr || record.windowBuffer.isNull() ||
       !record.captionButtons.contains(button)) {
     return;

@@ -16,12 +16,14 @@ namespace tarvelo {
 // short of the button box so that a long title never runs under the buttons.
 QRect CaptionTextArea(const SkinWindowRecord& record, int clientWidth, const FrameLook& look);
 
-void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QString& text, const FrameLook& look);
+void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QString& text,
+                     const FrameLook& look);
 void PaintCaptionText(SkinWindowRecord& record, const QString& text, const FrameLook& look);
 
 // alpha 0 draws the normal look, 30..240 the hot look at that strength.
 void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button, bool pressed,
                        int alpha, const FrameLook& look);
-void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int alpha, const FrameLook& look);
+void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int alpha,
+                        const FrameLook& look);
 
 }  // namespace tarvelo

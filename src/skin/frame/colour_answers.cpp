@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
-#include "skin/primitives/skin_colour.h"
 #include "skin/primitives/control_backdrop.h"
+#include "skin/primitives/skin_colour.h"
 
 namespace tarvelo {
 

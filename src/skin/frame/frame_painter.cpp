@@ -3,17 +3,17 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include "skin/core/skin_records.h"
+#include "skin/core/skin_state.h"
 #include "skin/frame/caption_painter.h"
 #include "skin/frame/colour_answers.h"
 #include "skin/frame/frame_look.h"
 #include "skin/frame/status_strip.h"
-#include "skin/core/skin_records.h"
-#include "skin/core/skin_state.h"
 #include "skin/frame/window_frame.h"
 #include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_image_treatment.h"
-#include "skin/primitives/window_body.h"
 #include "skin/primitives/skin_paths.h"
+#include "skin/primitives/window_body.h"
 
 namespace tarvelo {
 
@@ -23,12 +23,10 @@ void DrawBorder(QPainter& painter, int width, int height, const FrameLook& look)
   PixelCentreShift shift(painter);
   QPainterPath outer;
   RoundedRectPath(outer, 0, 0, width - 1, height - 1, look.outerBorderCorner);
-  painter.strokePath(outer,
-                     QPen(QColorOf(0x000000, look.outerBorderAlpha), look.outerBorderPen));
+  painter.strokePath(outer, QPen(QColorOf(0x000000, look.outerBorderAlpha), look.outerBorderPen));
   QPainterPath inner;
   RoundedRectPath(inner, 1, 1, width - 3, height - 3, look.innerBorderCorner);
-  painter.strokePath(inner,
-                     QPen(QColorOf(0xFFFFFF, look.innerBorderAlpha), look.innerBorderPen));
+  painter.strokePath(inner, QPen(QColorOf(0xFFFFFF, look.innerBorderAlpha), look.innerBorderPen));
 }
 
 }  // namespace
@@ -68,7 +66,8 @@ void RenderWindowBuffers(SkinWindowRecord& record, const FrameLook& look) {
     record.statusBackdrop =
         record.statusHeight > 0 ? record.windowBuffer.copy(record.statusRect) : QImage();
     if (record.captionOn) {
-      if (record.showCaptionText) DrawCaptionText(record, painter, record.window->windowTitle(), look);
+      if (record.showCaptionText)
+        DrawCaptionText(record, painter, record.window->windowTitle(), look);
       for (int b = 1; b <= record.captionButtons.size(); ++b) {
         DrawCaptionButton(record, painter, b, false, 0, look);
       }

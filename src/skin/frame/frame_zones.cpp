@@ -1,14 +1,15 @@
 #include "skin/frame/frame_zones.h"
 
-#include "skin/frame/caption_layout.h"
 #include "skin/core/skin_state.h"
+#include "skin/frame/caption_layout.h"
 #include "skin/frame/frame_look.h"
 
 namespace tarvelo {
 
 namespace {
 
-bool InDragStrip(const SkinWindowRecord& record, QSize client, int x, int y, const FrameLook& look) {
+bool InDragStrip(const SkinWindowRecord& record, QSize client, int x, int y,
+                 const FrameLook& look) {
   return x >= look.dragZoneMin && x < client.width() - SkinState().borderWidth &&
          y >= look.dragZoneMin && y <= record.captionHeight;
 }
@@ -36,7 +37,8 @@ FrameZone ResizeZoneAt(QSize client, int x, int y, const FrameLook& look) {
 
 }  // namespace
 
-FrameZone FrameZoneAt(const SkinWindowRecord& record, QSize client, int x, int y, const FrameLook& look) {
+FrameZone FrameZoneAt(const SkinWindowRecord& record, QSize client, int x, int y,
+                      const FrameLook& look) {
   if (!record.captionOn || InPressButtonBox(record, x, y, look)) return FrameZone::kNone;
   if (InDragStrip(record, client, x, y, look)) return FrameZone::kDrag;
   if (!record.sizable) return FrameZone::kNone;

@@ -27,7 +27,8 @@ enum class FrameZone {
 // The zone under (x, y) of a window of the given client size, in the order the frame checks them:
 // the button box never drags, the drag strip of the caption wins over the corners, resizing only
 // when sizable, and the rest of the caption drags.
-FrameZone FrameZoneAt(const SkinWindowRecord& record, QSize client, int x, int y, const FrameLook& look);
+FrameZone FrameZoneAt(const SkinWindowRecord& record, QSize client, int x, int y,
+                      const FrameLook& look);
 
 bool IsResizeZone(FrameZone zone);
 // The window edges a resize zone moves; empty for the others.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "skin/frame/frame_look.h"
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
+#include "skin/frame/frame_look.h"
 #include "skin/frame/window_frame.h"
 #include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_image_treatment.h"
@@ -59,8 +59,7 @@ void DrawStatusStrip(const SkinWindowRecord& record, QPainter& painter, const Fr
     QRect textBox = r;
     const QImage icon = DecodeImage(segment.icon);
     if (!icon.isNull()) {
-      const QPoint at(r.left() + look.statusIconInset,
-                      r.top() + (r.height() - icon.height()) / 2);
+      const QPoint at(r.left() + look.statusIconInset, r.top() + (r.height() - icon.height()) / 2);
       painter.drawImage(at, icon);
       textBox.setLeft(at.x() + icon.width() + look.statusIconInset);
     }

@@ -4,13 +4,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
 #include "skin/primitives/skin_colour.h"
+#include "skin/primitives/skin_geometry.h"
 #include "skin/primitives/skin_image_treatment.h"
 #include "skin/primitives/skin_paths.h"
-#include "skin/primitives/skin_geometry.h"
 
 namespace tarvelo {
 namespace {

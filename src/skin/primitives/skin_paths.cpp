@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 // The shapes are given as GDI+ figures: angles clockwise from three o'clock. Qt counts them
 // counter-clockwise, so every start angle and sweep is negated here.
 

@@ -109,7 +109,8 @@ bool NavStrip::AddTab(const QByteArray& image, const QString& label, int style,
   tab.tileSize =
       QSizeF(width > 0 ? width : strip->tileWidth, height > 0 ? height : strip->tileHeight);
   if (hasBadge) {
-    tab.badgeOffsetX = static_cast<int>(tab.tileSize.width()) - kNavStripLook.badgeSize - kNavStripLook.badgeMargin;
+    tab.badgeOffsetX = static_cast<int>(tab.tileSize.width()) - kNavStripLook.badgeSize -
+                       kNavStripLook.badgeMargin;
     tab.badgeSize = kNavStripLook.badgeSize;
   }
 

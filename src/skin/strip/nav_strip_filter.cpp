@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
 #include "skin/primitives/control_backdrop.h"
 #include "skin/strip/nav_strip_layout.h"
@@ -15,7 +15,8 @@
 
 namespace tarvelo {
 
-NavStripFilter::NavStripFilter(NavStripRecord& strip) : strip_(strip), look_(kNavStripLook), canvas_(strip.canvas) {
+NavStripFilter::NavStripFilter(NavStripRecord& strip)
+    : strip_(strip), look_(kNavStripLook), canvas_(strip.canvas) {
   timer_.setInterval(kHoverFadeIntervalMs);
   connect(&timer_, &QTimer::timeout, this, &NavStripFilter::fadeTick);
 }
@@ -25,7 +26,8 @@ void NavStripFilter::fadeTick() {
 }
 
 void NavStripFilter::apply(const StripReaction& reaction) {
-  for (const TabDraw& draw : reaction.draws) DrawTab(strip_, draw.tab, draw.alpha, draw.pressed, look_);
+  for (const TabDraw& draw : reaction.draws)
+    DrawTab(strip_, draw.tab, draw.alpha, draw.pressed, look_);
   if (reaction.startTimer) timer_.start();
   if (reaction.stopTimer) timer_.stop();
   // The application's routines run last: they may open windows or change the strip itself.
@@ -86,7 +88,8 @@ bool NavStripFilter::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:  // a quick second press is a press like any other
-      if (mouse()->button() == Qt::LeftButton) apply(StripMousePress(strip_, mouse()->position(), look_));
+      if (mouse()->button() == Qt::LeftButton)
+        apply(StripMousePress(strip_, mouse()->position(), look_));
       break;
     case QEvent::MouseButtonRelease:
       if (mouse()->button() == Qt::LeftButton)

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "skin/core/hover_fade.h"
-#include "skin/strip/nav_strip_record.h"
 #include "skin/strip/nav_strip_look.h"
+#include "skin/strip/nav_strip_record.h"
 
 namespace tarvelo {
 

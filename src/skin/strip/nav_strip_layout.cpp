@@ -5,7 +5,6 @@
 namespace tarvelo {
 namespace {
 
-
 int FirstTileAt(const NavStripRecord& strip, QPointF p, const NavStripLook& look) {
   for (int i = 1; i <= strip.rects.size(); ++i) {
     const QRectF& r = *strip.rects.at(i);

@@ -2,8 +2,8 @@
 
 #include <QPointF>
 
-#include "skin/strip/nav_strip_record.h"
 #include "skin/strip/nav_strip_look.h"
+#include "skin/strip/nav_strip_record.h"
 
 namespace tarvelo {
 

@@ -7,20 +7,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "skin/core/skin_records.h"
 #include "skin/core/skin_properties.h"
+#include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
+#include "skin/primitives/control_backdrop.h"
 #include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_paths.h"
 #include "skin/primitives/skin_text.h"
-#include "skin/primitives/control_backdrop.h"
 #include "skin/strip/nav_strip_look.h"
 #include "skin/strip/path_gradient.h"
 #include "skin/strip/tab_icon_cache.h"
 
 namespace tarvelo {
 namespace {
-
 
 constexpr int kKeptShadows = 32;  // tile sizes times the fade's strengths
 constexpr Colour kWhite = 0xFFFFFF;
@@ -97,7 +96,8 @@ void PaintHotLook(QPainter& p, const Tile& t, int a, const NavStripLook& look) {
   Stroke(p, RoundedRect(x + 1, y + 1, w - 3, h - 3, look.corner), kWhite, a);
 }
 
-void PaintPressedLook(QPainter& p, const Tile& t, bool pressed, bool horizontal, const NavStripLook& look) {
+void PaintPressedLook(QPainter& p, const Tile& t, bool pressed, bool horizontal,
+                      const NavStripLook& look) {
   const qreal x = t.x, y = t.y, w = t.w, h = t.h;
   Stroke(p, RoundedRect(x, y, w - 1, h - 1, look.corner), kBlack, look.pressedOutlineAlpha);
   if (horizontal) PaintShadow(p, t, look.pressedShadowAlpha, look);
@@ -115,7 +115,8 @@ Colour LabelColour(const NavStripRecord& strip, const NavTab& tab, const NavStri
   return strip.labelColour;
 }
 
-void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& tab, const Tile& t, const NavStripLook& look) {
+void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& tab, const Tile& t,
+                       const NavStripLook& look) {
   const qreal size = std::min((t.h - strip.fontSize) * look.iconShare,
                               static_cast<qreal>(t.w - tab.badgeSize - look.iconMargin));
   const qreal top = t.y + std::floor(look.iconTop * t.h);
@@ -140,7 +141,8 @@ void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& t
   }
 }
 
-void PaintTab(QPainter& p, const NavStripRecord& strip, int index, int alpha, bool pressed, const NavStripLook& look) {
+void PaintTab(QPainter& p, const NavStripRecord& strip, int index, int alpha, bool pressed,
+              const NavStripLook& look) {
   const NavTab& tab = *strip.tabs.at(index);
   if (tab.hidden) return;
   const Tile t = TileOf(strip, index);
@@ -149,7 +151,8 @@ void PaintTab(QPainter& p, const NavStripRecord& strip, int index, int alpha, bo
     PixelCentreShift shift(p);
     const bool lookPressed = (pressed || tab.selected) && !tab.disabled;
     if (!lookPressed && !tab.disabled && alpha > 0) PaintHotLook(p, t, alpha, look);
-    if (lookPressed) PaintPressedLook(p, t, pressed, strip.orientation == kNavStripHorizontal, look);
+    if (lookPressed)
+      PaintPressedLook(p, t, pressed, strip.orientation == kNavStripHorizontal, look);
   }
   PaintIconAndLabel(p, strip, tab, t, look);
 }

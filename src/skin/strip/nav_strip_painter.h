@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skin/strip/nav_strip_record.h"
 #include "skin/strip/nav_strip_look.h"
+#include "skin/strip/nav_strip_record.h"
 
 namespace tarvelo {
 
