@@ -169,6 +169,27 @@ TEST_F(FrameWindow, ACaptionButtonActsOnlyWhenReleasedOverIt) {
   EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(FrameWindow, HiddenCaptionButtonsLeaveThePlainCaptionAndActNoMore) {
+  const auto window = showWindow({100, 100, 753, 141}, kMinClose, Sizable(false));
+  SkinWindowRecord& record = recordOf(window.get());
+  const QPoint close = centreOf(record, buttonOfKind(record, CaptionButtonKind::kClose));
+  hover(window.get(), close);
+  ASSERT_GT(record.hoveredButton, 0);
+
+  HideCaptionButtons(window.get());
+  EXPECT_TRUE(record.captionButtons.isEmpty());
+  EXPECT_EQ(record.buttonBoxWidth, 0);
+  EXPECT_EQ(record.hoveredButton, 0);
+  EXPECT_EQ(record.windowBuffer.pixel(close), record.captionBackdrop.pixel(close))
+      << "the caption is painted again without the buttons";
+  click(window.get(), close);
+  EXPECT_TRUE(window->isVisible());
+
+  QWidget plain;
+  HideCaptionButtons(&plain);  // a window that is not skinned is left alone
+  EXPECT_EQ(WindowIndexOf(&plain), 0);
+}
+
 TEST_F(FrameWindow, APressedButtonShowsItsPressedLookOnlyInItsOwnArea) {
   const auto window = showWindow({100, 100, 753, 141}, kMinClose, Sizable(false));
   SkinWindowRecord& record = recordOf(window.get());
