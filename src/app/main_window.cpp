@@ -4,6 +4,7 @@
 #include "app/main_window_pictures.h"
 #include "base/settings.h"
 #include "base/version.h"
+#include "catalogue/price_db_location.h"
 #include "net/client_routes.h"
 #include "platform/host_lookup.h"
 #include "platform/message_box.h"
@@ -56,15 +57,19 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
   serverAddress_ = ResolveIPv4(settings_.text(setting::ServerHost));
   installSkinAndStrip();
   placeWindow();
+  priceDb_ = std::make_unique<PriceDbCheck>(
+      *this, *boxes_,
+      PriceDbCheckSetup{PriceDbPath(), settings_.text(setting::PriceDbPassword), {}});
   connectServerLink();
   offerUpdate();
 }
 
-// A running update is cancelled and its thread joined first, while everything it uses still
-// exists; what it had queued for the window is dropped with the window. The strip's canvas and the
-// skin record leave with the window's children.
+// A running update and a running price database download are cancelled and their threads joined
+// first, while everything they use still exists; what they had queued for the window is dropped
+// with them. The strip's canvas and the skin record leave with the window's children.
 MainWindow::~MainWindow() {
   update_.reset();
+  priceDb_.reset();
 }
 
 void MainWindow::buildControls() {
@@ -112,7 +117,11 @@ void MainWindow::connectServerLink() {
   ServerLinkHandlers handlers;
   handlers.loginAccepted = [this](const QString& level) { acceptLogin(level); };
   handlers.loginRefused = [this] { emit loginRefused(); };
-  handlers.markupsReceived = [this](const QStringList& markups) { priceMarkups_ = markups; };
+  handlers.markupsReceived = [this](const QStringList& markups) {
+    for (std::size_t i = 0; i < kMarkupCategoryCount; ++i) {
+      priceMarkups_.texts[i] = markups.value(static_cast<qsizetype>(i));
+    }
+  };
   handlers.registrationAnswered = [this](bool accepted) { emit registrationAnswered(accepted); };
   handlers.announcement = [this](const std::optional<ServerLinkHandlers::Announcement>& a) {
     if (a) emit announcementArrived(a->kind, a->content, a->link);
@@ -192,6 +201,10 @@ void MainWindow::displayDownloadProgress(qint64 total, qint64 receivedThisCall) 
 void MainWindow::setAccountLabelsEnabled(bool enabled) {
   controls_.透明标签6->setEnabled(enabled);
   controls_.透明标签7->setEnabled(enabled);
+}
+
+void MainWindow::setCatalogueTabsEnabled(bool enabled) {
+  for (int tab : {2, 3, 4}) strip_.SetTabDisabled(tab, !enabled);
 }
 
 void MainWindow::switchOffControlButtons() {

@@ -3,6 +3,9 @@
 #include "app/main_window_layout.h"
 #include "app/message_link.h"
 #include "app/navigation.h"
+#include "catalogue/price_db_check.h"
+#include "catalogue/price_db_host.h"
+#include "catalogue/price_markup.h"
 #include "skin/strip/nav_strip.h"
 #include "update/update_manifest.h"
 #include "update/update_public_key.h"
@@ -48,7 +51,7 @@ struct UpdateSetup {
 // The program's start window and hub: the navigation strip, the account area, the status line,
 // the download progress bar and ServerLink. Its constructor runs the whole start-up before the
 // window is first shown; closing it ends the program.
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public PriceDbHost {
   Q_OBJECT
 
  public:
@@ -63,11 +66,13 @@ class MainWindow : public QWidget {
   QWidget* openWindow(NavigationWindow item) const;
 
   // Operations that other windows and the workers (through the UI thread) call.
-  void setStatusText(const QString& text);
-  void showProgressBar(bool shown = true);
+  void setStatusText(const QString& text) override;
+  void showProgressBar(bool shown = true) override;
   void setProgressPosition(int position);
   // The download progress callback's figures, as the progress bar shows them.
-  void displayDownloadProgress(qint64 total, qint64 receivedThisCall);
+  void displayDownloadProgress(qint64 total, qint64 receivedThisCall) override;
+  // Navigation items 2 to 4 ("自助装机", "笔记本", "手机价格").
+  void setCatalogueTabsEnabled(bool enabled) override;
   void setAccountLabelsEnabled(bool enabled);
   void switchOffControlButtons();
   // The account name that the login window sent; shown once the server accepts it.
@@ -76,7 +81,8 @@ class MainWindow : public QWidget {
   void showLoggedIn(const QString& userName, const QString& memberLevel);
 
   const LoginState& loginState() const { return loginState_; }
-  const QStringList& priceMarkups() const { return priceMarkups_; }
+  const PriceMarkups& priceMarkups() const { return priceMarkups_; }
+  PriceDbCheck& priceDb() { return *priceDb_; }
   const QString& serverAddress() const { return serverAddress_; }
   const UpdateManifest& updateManifest() const { return manifest_; }
   MessageLink& serverLink() { return *serverLink_; }
@@ -118,9 +124,10 @@ class MainWindow : public QWidget {
   UpdateManifest manifest_;
   LoginState loginState_;
   QString pendingLoginName_;
-  QStringList priceMarkups_;
+  PriceMarkups priceMarkups_;
   std::map<NavigationWindow, NavigationWindowFactory> factories_;
   std::map<NavigationWindow, QPointer<QWidget>> openWindows_;
+  std::unique_ptr<PriceDbCheck> priceDb_;
   std::unique_ptr<UpdateThread> update_;  // the accepted update, while the window exists
 };
 
