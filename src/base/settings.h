@@ -20,6 +20,8 @@ inline constexpr SettingKey ServerHost{"server/Host", "localhost"};
 inline constexpr SettingKey ServerLinkPort{"server/ServerLinkPort", "19750"};
 inline constexpr SettingKey ChatLinkPort{"server/ChatLinkPort", "19730"};
 inline constexpr SettingKey WebHost{"server/WebHost", "http://localhost:8080"};
+// The HTTP port of the message server's host, where announcement pictures are fetched.
+inline constexpr SettingKey PicturePort{"server/PicturePort", "80"};
 // Secrets shared with the server; never logged or shown.
 inline constexpr SettingKey CipherKey{"security/CipherKey", "HOLMBRIDGEX7315"};
 inline constexpr SettingKey PriceDbPassword{"security/PriceDbPassword", "438260195qbtwx"};
@@ -61,7 +63,7 @@ inline constexpr SettingKey kAll[] = {
     Telephone,        Mobile,           ServiceTelephone,   StreetAddress,   Directions,
     ManagerImNumber,  ManagerImUrl,     SalesImNumber,      SalesImUrl,      ShopMessengerUrl,
     ShopAccountName,  MicroblogCaption, MicroblogUrl,       CompanySiteName, CompanySiteUrl,
-    OfficialSiteName, OfficialSiteUrl,
+    OfficialSiteName, OfficialSiteUrl,  PicturePort,
 };
 }  // namespace setting
 

@@ -15,6 +15,7 @@ const ClientConnection kConnection{.serverHost = "127.0.0.1",
                                    .serverLinkPort = 19751,
                                    .chatLinkPort = 19731,
                                    .webHost = "http://127.0.0.1:8081",
+                                   .picturePort = 8081,
                                    .cipherKey = "SECRET-CIPHER",
                                    .priceDbPassword = "secret password",
                                    .updatePublicKey = QString(64, 'a')};
@@ -73,6 +74,7 @@ TEST_F(ClientConfigTest, TheSecretsGoToAFileOfTheOwnersOnly) {
     EXPECT_EQ(settings.value("server/ServerLinkPort").toUInt(), 19751u);
     EXPECT_EQ(settings.value("server/ChatLinkPort").toUInt(), 19731u);
     EXPECT_EQ(settings.value("server/WebHost").toString(), "http://127.0.0.1:8081");
+    EXPECT_EQ(settings.value("server/PicturePort").toUInt(), 8081u);
     EXPECT_EQ(settings.value("security/CipherKey").toString(), "SECRET-CIPHER");
     EXPECT_EQ(settings.value("security/PriceDbPassword").toString(), "secret password");
     EXPECT_EQ(settings.value("security/UpdatePublicKey").toString(), QString(64, 'a'));

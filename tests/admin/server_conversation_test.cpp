@@ -392,6 +392,10 @@ TEST(ServerLifecycleTest, ClientConfigAndOfferedUpdate) {
   EXPECT_EQ(settings.value("server/ServerLinkPort").toUInt(), server.serverLinkPort());
   EXPECT_EQ(settings.value("server/ChatLinkPort").toUInt(), server.chatLinkPort());
   EXPECT_EQ(settings.value("server/WebHost").toString(), server.webUrl());
+  EXPECT_EQ(
+      QStringLiteral("http://127.0.0.1:%1").arg(settings.value("server/PicturePort").toUInt()),
+      server.webUrl())
+      << "announcement pictures come from the web host";
   EXPECT_EQ(settings.value("security/CipherKey").toString(), kCipherKey);
   const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                       QFileDevice::WriteOther;

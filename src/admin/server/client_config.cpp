@@ -24,6 +24,7 @@ bool WriteClientConfig(const QString& path, const ClientConnection& connection, 
     settings.setText(setting::ServerLinkPort, QString::number(connection.serverLinkPort));
     settings.setText(setting::ChatLinkPort, QString::number(connection.chatLinkPort));
     settings.setText(setting::WebHost, connection.webHost);
+    settings.setText(setting::PicturePort, QString::number(connection.picturePort));
     settings.setText(setting::CipherKey, QString::fromLatin1(connection.cipherKey));
     settings.setText(setting::PriceDbPassword, connection.priceDbPassword);
     settings.setText(setting::UpdatePublicKey, connection.updatePublicKey);

@@ -11,6 +11,9 @@ struct ClientConnection {
   quint16 serverLinkPort = 0;
   quint16 chatLinkPort = 0;
   QString webHost;  // http://host:port
+  // The port where the client fetches announcement pictures on serverHost: the web host's, so
+  // that a demo shows them without binding the HTTP default port.
+  quint16 picturePort = 0;
   QByteArray cipherKey;
   QString priceDbPassword;
   QString updatePublicKey;  // hex; empty: the key built into the client

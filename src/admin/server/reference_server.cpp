@@ -112,6 +112,7 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
                                       serverLinkPort(),
                                       chatLinkPort(),
                                       baseUrl_,
+                                      webPort(),
                                       options.cipherKey,
                                       options.priceDbPassword,
                                       signingKey ? ToHex(signingKey->publicKey) : QString()};
