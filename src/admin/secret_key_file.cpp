@@ -1,6 +1,6 @@
 #include "admin/secret_key_file.h"
 
-#include "admin/owner_only_file.h"
+#include "platform/owner_only_file.h"
 
 #include <QFile>
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "admin/admin_command.h"
-#include "admin/owner_only_file.h"
 #include "admin/secret_key_file.h"
 #include "base/settings.h"
+#include "platform/owner_only_file.h"
 #include "update/update_signature.h"
 
 namespace tarvelo::admin {

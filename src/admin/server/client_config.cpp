@@ -1,7 +1,7 @@
 #include "admin/server/client_config.h"
 
-#include "admin/owner_only_file.h"
 #include "base/settings.h"
+#include "platform/owner_only_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

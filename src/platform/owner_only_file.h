@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace tarvelo::admin {
+namespace tarvelo {
 
 // Files that hold secrets. They are created readable and writable by their owner alone (mode
 // 0600, less what the umask takes), so that at no moment can another user read them.
@@ -15,4 +15,4 @@ bool CreateOwnerOnlyFile(const QString& path, QByteArrayView bytes, QString& err
 // name, whatever the mode of the file it replaces. A missing folder is created.
 bool ReplaceWithOwnerOnlyFile(const QString& path, QByteArrayView bytes, QString& error);
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo

@@ -1,4 +1,4 @@
-#include "admin/owner_only_file.h"
+#include "platform/owner_only_file.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace tarvelo::admin {
+namespace tarvelo {
 namespace {
 
 bool Fail(const QString& path, QString& error) {
@@ -68,4 +68,4 @@ bool ReplaceWithOwnerOnlyFile(const QString& path, QByteArrayView bytes, QString
   return true;
 }
 
-}  // namespace tarvelo::admin
+}  // namespace tarvelo

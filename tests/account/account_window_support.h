@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+#include <QWidget>
+
+namespace tarvelo {
+
+// The character a password box shows for each typed one.
+inline QChar MaskCharacter(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  return QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, edit));
+}
+
+// The window as the screen shows it: children included, cut to its rounded outline.
+inline QImage WindowPicture(QWidget* window) {
+  window->show();
+  QCoreApplication::processEvents();
+  QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  window->render(&image, QPoint(), window->mask());
+  return image;
+}
+
+// A control's parent as the layout names it: empty for the window itself.
+inline QString ParentName(const QWidget* control, const QWidget* window) {
+  const QWidget* parent = control->parentWidget();
+  return parent == window ? QString() : parent->objectName();
+}
+
+// The text a control shows: a label's or button's text, a group box's caption, an edit box's
+// content.
+inline QString ControlText(QWidget* control) {
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+  if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  return QString();
+}
+
+}  // namespace tarvelo
