@@ -4,6 +4,9 @@ namespace tarvelo {
 namespace {
 constexpr char kVerificationWord[] = "yanzheng";
 constexpr char kRegistrationWord[] = "zhuce";
+constexpr char kMarkupsWord[] = "huoqu";
+// The request's last field is fixed; the server does not read it.
+constexpr char kMarkupsFiller[] = "abc";
 }  // namespace
 
 QStringList VerificationMessage(const QString& account, const QString& password) {
@@ -17,6 +20,10 @@ QStringList RegistrationMessage(const RegistrationForm& form) {
           form.qq,
           form.telephone,
           form.address};
+}
+
+QStringList MarkupsRequest(const QString& memberLevel) {
+  return {QString::fromLatin1(kMarkupsWord), memberLevel, QString::fromLatin1(kMarkupsFiller)};
 }
 
 }  // namespace tarvelo

@@ -11,5 +11,7 @@ namespace tarvelo {
 QStringList VerificationMessage(const QString& account, const QString& password);
 // The registration request: zhuce and the form without its confirmation.
 QStringList RegistrationMessage(const RegistrationForm& form);
+// The request for the member level's price markups: huoqu, level, "abc".
+QStringList MarkupsRequest(const QString& memberLevel);
 
 }  // namespace tarvelo

@@ -43,12 +43,14 @@ QByteArray TabIcon(int index) {
 }  // namespace
 
 MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
-                       std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update)
+                       std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update,
+                       const QString& credentialFolder)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
       settings_(settings),
       boxes_(std::move(boxes)),
       urlOpener_(std::move(urlOpener)),
-      updateSetup_(std::move(update)) {
+      updateSetup_(std::move(update)),
+      credentials_(credentialFolder, settings_) {
   setWindowTitle(QString::fromUtf8(kMainWindowTitle));
   resize(kMainWindowWidth, kMainWindowHeight);
   buildControls();
@@ -74,8 +76,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildControls() {
   controls_ = CreateMainWindowControls(this);
-  connect(controls_.透明标签6, &PressableLabel::leftPressed, this, &MainWindow::loginPressed);
-  connect(controls_.透明标签7, &PressableLabel::leftPressed, this, &MainWindow::registerPressed);
+  connect(controls_.透明标签6, &PressableLabel::leftPressed, this, &MainWindow::openLoginWindow);
+  connect(controls_.透明标签7, &PressableLabel::leftPressed, this, &MainWindow::openRegisterWindow);
   connect(controls_.图片框1, &PressableLabel::leftPressed, this,
           [this] { urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl))); });
 
@@ -116,15 +118,15 @@ void MainWindow::placeWindow() {
 void MainWindow::connectServerLink() {
   ServerLinkHandlers handlers;
   handlers.loginAccepted = [this](const QString& level) { acceptLogin(level); };
-  handlers.loginRefused = [this] { emit loginRefused(); };
+  handlers.loginRefused = [this] { refuseLogin(); };
   handlers.markupsReceived = [this](const QStringList& markups) {
     for (std::size_t i = 0; i < kMarkupCategoryCount; ++i) {
       priceMarkups_.texts[i] = markups.value(static_cast<qsizetype>(i));
     }
   };
-  handlers.registrationAnswered = [this](bool accepted) { emit registrationAnswered(accepted); };
+  handlers.registrationAnswered = [this](bool accepted) { answerRegistration(accepted); };
   handlers.announcement = [this](const std::optional<ServerLinkHandlers::Announcement>& a) {
-    if (a) emit announcementArrived(a->kind, a->content, a->link);
+    showAnnouncement(a);
   };
   serverLink_ = new MessageLink(WireReceiver::Framing::Enciphered,
                                 settings_.text(setting::CipherKey).toLatin1(),
@@ -209,10 +211,6 @@ void MainWindow::setCatalogueTabsEnabled(bool enabled) {
 
 void MainWindow::switchOffControlButtons() {
   HideCaptionButtons(this);
-}
-
-void MainWindow::acceptLogin(const QString& memberLevel) {
-  showLoggedIn(pendingLoginName_, memberLevel);
 }
 
 void MainWindow::showLoggedIn(const QString& userName, const QString& memberLevel) {

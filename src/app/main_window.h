@@ -1,11 +1,15 @@
 #pragma once
 
+#include "account/account_link.h"
+#include "account/credential_file.h"
 #include "app/main_window_layout.h"
 #include "app/message_link.h"
 #include "app/navigation.h"
 #include "catalogue/price_db_check.h"
 #include "catalogue/price_db_host.h"
 #include "catalogue/price_markup.h"
+#include "net/client_routes.h"
+#include "platform/program_location.h"
 #include "skin/strip/nav_strip.h"
 #include "update/update_manifest.h"
 #include "update/update_public_key.h"
@@ -24,7 +28,9 @@ class QTimer;
 
 namespace tarvelo {
 
+class LoginWindow;
 class MainWindow;
+class RegisterWindow;
 class MessagePresenter;
 class Settings;
 class TrayIcon;
@@ -51,12 +57,14 @@ struct UpdateSetup {
 // The program's start window and hub: the navigation strip, the account area, the status line,
 // the download progress bar and ServerLink. Its constructor runs the whole start-up before the
 // window is first shown; closing it ends the program.
-class MainWindow : public QWidget, public PriceDbHost {
+class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   Q_OBJECT
 
  public:
+  // `credentialFolder` holds the remembered login: the program's own folder.
   MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
-             std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update = {});
+             std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update = {},
+             const QString& credentialFolder = ProgramFolder());
   ~MainWindow() override;
 
   // Later windows plug in here; an item without a factory opens nothing.
@@ -75,8 +83,9 @@ class MainWindow : public QWidget, public PriceDbHost {
   void setCatalogueTabsEnabled(bool enabled) override;
   void setAccountLabelsEnabled(bool enabled);
   void switchOffControlButtons();
-  // The account name that the login window sent; shown once the server accepts it.
-  void setLoginAccount(const QString& userName) { pendingLoginName_ = userName; }
+  // "登录" and "注册": the account windows, modal, at most one of each.
+  void openLoginWindow();
+  void openRegisterWindow();
   // Shows the user and member level in the account area and hides the login and register labels.
   void showLoggedIn(const QString& userName, const QString& memberLevel);
 
@@ -90,14 +99,6 @@ class MainWindow : public QWidget, public PriceDbHost {
   MessagePresenter& boxes() { return *boxes_; }
   const TrayIcon& trayIcon() const { return *tray_; }
 
- signals:
-  // The server's answers that the login, registration and announcement windows act on.
-  void loginRefused();
-  void registrationAnswered(bool accepted);
-  void announcementArrived(const QString& kind, const QString& content, const QString& link);
-  void loginPressed();
-  void registerPressed();
-
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -108,7 +109,13 @@ class MainWindow : public QWidget, public PriceDbHost {
   void connectServerLink();
   void offerUpdate();
   void startUpdate(const QString& publicKeyHex);
+  // The ServerLink answers to the account windows.
   void acceptLogin(const QString& memberLevel);
+  void refuseLogin();
+  void answerRegistration(bool accepted);
+  bool connectAndSend(const QStringList& fields) override;
+  // A gonggao: a NewsWindow for every one, filled when the message is long enough.
+  void showAnnouncement(const std::optional<ServerLinkHandlers::Announcement>& message);
   void restoreFromTray();
 
   Settings& settings_;
@@ -123,7 +130,9 @@ class MainWindow : public QWidget, public PriceDbHost {
   QString serverAddress_;
   UpdateManifest manifest_;
   LoginState loginState_;
-  QString pendingLoginName_;
+  const CredentialFile credentials_;
+  QPointer<LoginWindow> loginWindow_;
+  QPointer<RegisterWindow> registerWindow_;
   PriceMarkups priceMarkups_;
   std::map<NavigationWindow, NavigationWindowFactory> factories_;
   std::map<NavigationWindow, QPointer<QWidget>> openWindows_;

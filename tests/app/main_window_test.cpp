@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,6 +58,8 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitSkinEngine();
+    // The price database's folder is the test's own.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("cache"))));
     settings_ = std::make_unique<Settings>(folder_.filePath(QStringLiteral("tarvelo.ini")));
     settings_->setText(setting::ServerHost, QStringLiteral("127.0.0.1"));
     settings_->setText(setting::ServerLinkPort, QString::number(ClosedPort()));
@@ -77,7 +80,8 @@ class MainWindowTest : public ::testing::Test {
         return nullptr;
       };
     }
-    window_ = std::make_unique<MainWindow>(*settings_, boxes_, urls_, std::move(update));
+    window_ =
+        std::make_unique<MainWindow>(*settings_, boxes_, urls_, std::move(update), folder_.path());
   }
 
   template <typename Widget = QWidget>

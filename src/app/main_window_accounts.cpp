@@ -1,0 +1,71 @@
+#include "account/account_messages.h"
+#include "account/login_window.h"
+#include "account/register_window.h"
+#include "app/main_window.h"
+#include "base/settings.h"
+#include "platform/message_box.h"
+
+namespace tarvelo {
+
+namespace {
+constexpr char kLoginRefusedText[] = "对不起,验证失败,请检查您的帐号或密码!";
+constexpr char kRegisteredText[] = "恭喜你,帐号注册成功!";
+constexpr char kRegistrationRefusedText[] = "对不起，注册失败,可能该帐号已被注册过!";
+
+// Modal without a nested event loop: the server's replies arrive while the window is open.
+void OpenModal(QWidget* window) {
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+}
+
+bool IsOpen(const QWidget* window) {
+  return window != nullptr && window->isVisible();
+}
+}  // namespace
+
+bool MainWindow::connectAndSend(const QStringList& fields) {
+  return serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort)) &&
+         serverLink_->sendMessage(fields);
+}
+
+void MainWindow::openLoginWindow() {
+  if (IsOpen(loginWindow_)) return;
+  loginWindow_ = new LoginWindow(credentials_, *this, *boxes_, this);
+  OpenModal(loginWindow_);
+}
+
+void MainWindow::openRegisterWindow() {
+  if (IsOpen(registerWindow_)) return;
+  registerWindow_ = new RegisterWindow(*this, *boxes_, this);
+  OpenModal(registerWindow_);
+}
+
+void MainWindow::acceptLogin(const QString& memberLevel) {
+  loginState_.memberLevel = memberLevel;
+  if (!IsOpen(loginWindow_)) return;
+  const QString userName = loginWindow_->account();
+  // The window goes once this handler returns; its boxes are read below.
+  loginWindow_->close();
+  showLoggedIn(userName, memberLevel);
+  serverLink_->sendMessage(MarkupsRequest(memberLevel));
+  priceDb_->CheckPriceDb(manifest_);
+  loginWindow_->rememberCredentials();
+}
+
+void MainWindow::refuseLogin() {
+  boxes_->show(ProgramBox(QString::fromUtf8(kLoginRefusedText), MessageIcon::Information));
+  if (IsOpen(loginWindow_)) loginWindow_->clearPassword();
+}
+
+void MainWindow::answerRegistration(bool accepted) {
+  if (accepted) {
+    boxes_->show(ProgramBox(QString::fromUtf8(kRegisteredText), MessageIcon::Information));
+    if (IsOpen(registerWindow_)) registerWindow_->close();
+    return;
+  }
+  boxes_->show(ProgramBox(QString::fromUtf8(kRegistrationRefusedText), MessageIcon::Information));
+  if (IsOpen(registerWindow_)) registerWindow_->clearAccountFields();
+}
+
+}  // namespace tarvelo
