@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Logging in on a real X display against the demo reference server: "登录" opens the login window;
+# a wrong password is refused with a box, the right one (typed, then Enter) logs in; the price
+# database arrives in the user's private folder and is opened, the login is remembered for the
+# owner only, and the next start offers it: Enter alone logs in again. A screenshot of each step
+# goes to SCREENS. Run on an X display (with_x_display.sh); needs xdotool.
+# Usage: login_test.sh TARVELO CONVERTER TARVELO_ADMIN GRAB_SCREEN SCREENS
+set -euo pipefail
+
+client_build=$1
+converter=$2
+admin=$3
+grab=$4
+screens=$5
+work=$(mktemp -d)
+program_folder="$work/program"
+server_pid=
+cleanup() {
+  pkill -f "$program_folder/tarvelo" 2>/dev/null || true
+  if [[ -n $server_pid ]]; then kill "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=tests/e2e/desktop.sh
+source "$(dirname "$0")/desktop.sh"
+
+mkdir -p "$program_folder" "$screens"
+cp "$client_build" "$program_folder/tarvelo"
+cp "$converter" "$program_folder/"
+shot() { "$grab" "$screens/login_e2e_$1.png" || fail "no screenshot $1"; }
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+has_window() { [[ -n $(window_named "$1") ]]; }
+has_no_window() { [[ -z $(window_named "$1") ]]; }
+# Keys go to the window that has the focus; there is no window manager to give it.
+keys_to() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window"
+  xdotool "$@"
+}
+
+"$admin" serve --demo --root "$work/server" --server-port 0 --chat-port 0 --http-port 0 \
+  --client-config "$work/client.ini" >"$work/server.log" 2>&1 &
+server_pid=$!
+server_ready() { grep -q ServerLink "$work/server.log" && [[ -s $work/client.ini ]]; }
+wait_for 60 server_ready || fail "the reference server did not start"
+
+client_pid=
+start_client() {
+  XDG_CACHE_HOME="$work/cache" QT_QPA_PLATFORM=xcb "$program_folder/tarvelo" \
+    --config "$work/client.ini" >>"$work/client.log" 2>&1 &
+  client_pid=$!
+  wait_for 60 has_main_window || fail "no main window"
+}
+client_gone() { ! kill -0 "$client_pid" 2>/dev/null; }
+# "登录" in the account group box of the main window.
+open_login() {
+  xdotool mousemove --window "$(main_window)" 68 75 click 1
+  wait_for 20 has_window login || fail "\"登录\" opened no login window"
+}
+
+start_client
+shot 1_started
+open_login
+shot 2_login_window
+# A fresh start has the focus in the account box; Tab leads to the password box.
+keys_to "$(window_named login)" type --delay 50 demo
+keys_to "$(window_named login)" key Tab
+keys_to "$(window_named login)" type --delay 50 wrong
+keys_to "$(window_named login)" key Return
+wait_for 20 has_window Tarvelo || fail "a wrong password showed no box"
+shot 3_refused
+keys_to "$(window_named Tarvelo)" key Return
+wait_for 10 has_no_window Tarvelo || fail "the refusal box did not close"
+
+# The password box was emptied and keeps the focus.
+keys_to "$(window_named login)" type --delay 50 demo
+keys_to "$(window_named login)" key Return
+wait_for 30 has_no_window login || fail "the right password did not log in"
+wait_for 30 has_window 广播新闻 || fail "no announcement after the login"
+shot 4_logged_in
+
+database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
+opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
+wait_for 60 opened || fail "the price database did not arrive in the private folder and open"
+[[ $(stat -c %a "$work/cache/tarvelo/temp") == 700 ]] || fail "the database folder is not private"
+remembered="$program_folder/vemtudat.dat"
+[[ -f $remembered ]] || fail "the login was not remembered"
+[[ $(stat -c %a "$remembered") == 600 ]] || fail "the remembered login is readable by others"
+shot 5_database
+
+# The next start fills the login window in, with the focus in the password box.
+kill "$client_pid"
+wait_for 20 client_gone || fail "the client did not stop"
+before=$(stat -c %Y "$remembered")
+sleep 1.1
+start_client
+open_login
+shot 6_prefilled
+keys_to "$(window_named login)" key Return
+wait_for 30 has_no_window login || fail "the remembered login did not log in again"
+rewritten() { [[ $(stat -c %Y "$remembered") != "$before" ]]; }
+wait_for 10 rewritten || fail "the accepted login did not write the remembered login again"
+shot 7_logged_in_again
+echo "login end to end: 1 passed, 0 failed"
