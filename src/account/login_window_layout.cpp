@@ -3,7 +3,7 @@
 namespace tarvelo {
 
 LoginWindowControls CreateLoginWindowControls(QWidget* window) {
-  CreateAccountControls(window, kLoginWindowControls);
+  CreateControls(window, kLoginWindowControls);
   LoginWindowControls controls;
   controls.分组框1 = CreatedControl<QGroupBox>(window, "分组框1");
   controls.透明标签1 = CreatedControl<QLabel>(window, "透明标签1");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/account_controls.h"
+#include "platform/control_table.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,15 +15,15 @@ inline constexpr char kLoginWindowTitle[] = "login";
 
 // One control per row: the formatter would put every field on a line of its own.
 // clang-format off
-inline constexpr AccountControlSpec kLoginWindowControls[] = {
+inline constexpr ControlSpec kLoginWindowControls[] = {
     // name       kind                           parent     place and size       text
-    {"分组框1",   AccountKind::GroupBox,         nullptr,   {9, 32, 208, 96},    ""},
-    {"透明标签1", AccountKind::TransparentLabel, "分组框1", {16, 26, 32, 16},    "帐号:"},
-    {"编辑框1",   AccountKind::EditBox,          "分组框1", {56, 24, 136, 24},   ""},
-    {"透明标签2", AccountKind::TransparentLabel, "分组框1", {16, 61, 32, 16},    "密码:"},
-    {"编辑框2",   AccountKind::MaskedEditBox,    "分组框1", {56, 56, 136, 24},   ""},
-    {"按钮1",     AccountKind::Button,           nullptr,   {35, 144, 56, 24},   "登录"},
-    {"按钮2",     AccountKind::Button,           nullptr,   {131, 144, 56, 24},  "取消"},
+    {"分组框1",   ControlKind::GroupBox,         nullptr,   {9, 32, 208, 96},    ""},
+    {"透明标签1", ControlKind::TransparentLabel, "分组框1", {16, 26, 32, 16},    "帐号:"},
+    {"编辑框1",   ControlKind::EditBox,          "分组框1", {56, 24, 136, 24},   ""},
+    {"透明标签2", ControlKind::TransparentLabel, "分组框1", {16, 61, 32, 16},    "密码:"},
+    {"编辑框2",   ControlKind::MaskedEditBox,    "分组框1", {56, 56, 136, 24},   ""},
+    {"按钮1",     ControlKind::Button,           nullptr,   {35, 144, 56, 24},   "登录"},
+    {"按钮2",     ControlKind::Button,           nullptr,   {131, 144, 56, 24},  "取消"},
 };
 // clang-format on
 

@@ -3,7 +3,7 @@
 namespace tarvelo {
 
 RegisterWindowControls CreateRegisterWindowControls(QWidget* window) {
-  CreateAccountControls(window, kRegisterWindowControls);
+  CreateControls(window, kRegisterWindowControls);
   RegisterWindowControls controls;
   controls.分组框1 = CreatedControl<QGroupBox>(window, "分组框1");
   controls.分组框2 = CreatedControl<QGroupBox>(window, "分组框2");

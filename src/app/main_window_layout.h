@@ -5,6 +5,8 @@
 #include <QProgressBar>
 #include <QRect>
 
+#include "platform/control_table.h"
+
 namespace tarvelo {
 
 // The main bar's size and title.
@@ -12,39 +14,23 @@ inline constexpr int kMainWindowWidth = 753;
 inline constexpr int kMainWindowHeight = 141;
 inline constexpr char kMainWindowTitle[] = "Tarvelo--认清道路，脚踏实地";
 
-// The kinds of control the main bar carries.
-enum class MainControlKind { GroupBox, TransparentLabel, ProgressBar, Canvas, PictureBox };
-using MainKind = MainControlKind;
-
-// One control of the bar: its name, kind, place in the window (or in its group box), initial
-// text and state. Declared in creation order: a group box before its children.
-struct MainControlSpec {
-  const char* name;
-  MainControlKind kind;
-  const char* parent;  // nullptr: the window itself
-  QRect geometry;
-  const char* text;
-  bool hidden;
-  bool handCursor;
-};
-
 inline constexpr char kInitialStatusText[] = "Tarvelo总台是It业界合作，共同发展的平台";
 
 // One control per row: the formatter would put every field on a line of its own.
 // clang-format off
-inline constexpr MainControlSpec kMainWindowControls[] = {
-    // name       kind                        parent     place and size       text      hidden hand
-    {"分组框1",   MainKind::GroupBox,         nullptr,   {10, 32, 160, 80},   "",       false, false},
-    {"透明标签2", MainKind::TransparentLabel, "分组框1", {3, 10, 152, 28},    "Osmantix", true, false},
-    {"透明标签3", MainKind::TransparentLabel, "分组框1", {8, 48, 144, 24},    "会员等级:金牌会员",
+inline constexpr ControlSpec kMainWindowControls[] = {
+    // name       kind                           parent     place and size       text      hidden hand
+    {"分组框1",   ControlKind::GroupBox,         nullptr,   {10, 32, 160, 80},   "",       false, false},
+    {"透明标签2", ControlKind::TransparentLabel, "分组框1", {3, 10, 152, 28},    "Osmantix", true, false},
+    {"透明标签3", ControlKind::TransparentLabel, "分组框1", {8, 48, 144, 24},    "会员等级:金牌会员",
      true, false},
-    {"透明标签6", MainKind::TransparentLabel, "分组框1", {41, 30, 35, 26},    "登录",   false, true},
-    {"透明标签7", MainKind::TransparentLabel, "分组框1", {88, 30, 35, 26},    "注册",   false, true},
-    {"进度条1",   MainKind::ProgressBar,      nullptr,   {464, 116, 280, 16}, "",       true,  false},
-    {"透明标签1", MainKind::TransparentLabel, nullptr,   {9, 113, 439, 24},   kInitialStatusText,
+    {"透明标签6", ControlKind::TransparentLabel, "分组框1", {41, 30, 35, 26},    "登录",   false, true},
+    {"透明标签7", ControlKind::TransparentLabel, "分组框1", {88, 30, 35, 26},    "注册",   false, true},
+    {"进度条1",   ControlKind::ProgressBar,      nullptr,   {464, 116, 280, 16}, "",       true,  false},
+    {"透明标签1", ControlKind::TransparentLabel, nullptr,   {9, 113, 439, 24},   kInitialStatusText,
      false, false},
-    {"画板1",     MainKind::Canvas,           nullptr,   {181, 34, 564, 80},  "",       false, false},
-    {"图片框1",   MainKind::PictureBox,       nullptr,   {664, 112, 77, 22},  "",       false, true},
+    {"画板1",     ControlKind::Canvas,           nullptr,   {181, 34, 564, 80},  "",       false, false},
+    {"图片框1",   ControlKind::PictureBox,       nullptr,   {664, 112, 77, 22},  "",       false, true},
 };
 // clang-format on
 

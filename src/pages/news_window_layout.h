@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "platform/control_table.h"
+
 namespace tarvelo {
 
 // The popup's size and title.
@@ -15,26 +17,14 @@ inline constexpr char kNewsWindowTitle[] = "广播新闻";
 // Its group box's outline alpha under the skin.
 inline constexpr int kNewsFrameAlpha = 160;
 
-// The kinds of control the popup carries.
-enum class NewsControlKind { GroupBox, PictureBox, TransparentLabel };
-using NewsKind = NewsControlKind;
-
-// One control of the popup: its name, kind, parent and place in it. Declared in creation order:
-// the group box before its children.
-struct NewsControlSpec {
-  const char* name;
-  NewsControlKind kind;
-  const char* parent;  // nullptr: the window itself
-  QRect geometry;
-};
-
 // One control per row: the formatter would put every field on a line of its own.
 // clang-format off
-inline constexpr NewsControlSpec kNewsWindowControls[] = {
-    // name       kind                        parent     place and size
-    {"分组框1",   NewsKind::GroupBox,         nullptr,   {11, 24, 216, 144}},
-    {"图片框1",   NewsKind::PictureBox,       "分组框1", {5, 16, 200, 120}},
-    {"透明标签1", NewsKind::TransparentLabel, "分组框1", {8, 15, 200, 120}},
+inline constexpr ControlSpec kNewsWindowControls[] = {
+    // name       kind                           parent     place and size      text hidden hand
+    {"分组框1",   ControlKind::GroupBox,         nullptr,   {11, 24, 216, 144}, "",  false, false},
+    // A click on either opens the announcement's link.
+    {"图片框1",   ControlKind::PictureBox,       "分组框1", {5, 16, 200, 120},  "",  false, true},
+    {"透明标签1", ControlKind::TransparentLabel, "分组框1", {8, 15, 200, 120},  "",  false, true},
 };
 // clang-format on
 

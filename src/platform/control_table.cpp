@@ -1,0 +1,69 @@
+#include "platform/control_table.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace tarvelo {
+namespace {
+
+// Passwords show as asterisks, whatever the platform's style would show.
+constexpr char kMaskStyle[] = "lineedit-password-character: 42";
+
+QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case ControlKind::GroupBox:
+      return new QGroupBox(text, parent);
+    case ControlKind::TransparentLabel:
+    case ControlKind::Label: {
+      auto* label = new QLabel(text, parent);
+      label->setAutoFillBackground(false);
+      label->setAttribute(Qt::WA_TranslucentBackground);
+      return label;
+    }
+    case ControlKind::EditBox:
+      return new QLineEdit(text, parent);
+    case ControlKind::MaskedEditBox: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setEchoMode(QLineEdit::Password);
+      edit->setStyleSheet(QString::fromLatin1(kMaskStyle));
+      return edit;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(text, parent);
+      // In a dialog Qt would click a default button on Enter in any edit box; a window decides
+      // itself which Enter does what.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      return button;
+    }
+    case ControlKind::ProgressBar:
+      return new QProgressBar(parent);
+    case ControlKind::Canvas:
+      return new QWidget(parent);
+    case ControlKind::PictureBox:
+      return new QLabel(parent);
+  }
+  Q_UNREACHABLE();
+}
+
+}  // namespace
+
+void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
+                    ControlFactory ownWidget) {
+  for (const ControlSpec& spec : controls) {
+    QWidget* parent = window;
+    if (spec.parent != nullptr) parent = CreatedControl<QWidget>(window, spec.parent);
+    QWidget* control = ownWidget != nullptr ? ownWidget(spec, parent) : nullptr;
+    if (control == nullptr) control = StandardControl(spec, parent);
+    control->setObjectName(QString::fromUtf8(spec.name));
+    control->setGeometry(spec.geometry);
+    if (spec.handCursor) control->setCursor(Qt::PointingHandCursor);
+    control->setVisible(!spec.hidden);
+  }
+}
+
+}  // namespace tarvelo

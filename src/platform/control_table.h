@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+
+namespace tarvelo {
+
+// The kinds of control the windows declare, each one Qt widget class.
+enum class ControlKind {
+  GroupBox,          // QGroupBox
+  TransparentLabel,  // QLabel without a background of its own
+  Label,             // the same; a plain label of the window
+  EditBox,           // QLineEdit
+  MaskedEditBox,     // QLineEdit showing "*" for each character
+  Button,            // QPushButton that Enter does not click by itself
+  ProgressBar,       // QProgressBar
+  Canvas,            // QWidget, drawn on by its owner
+  PictureBox,        // QLabel holding a picture
+};
+
+// One control of a window as data: its name, kind, place in the window (or in its parent
+// control) and text, and how it starts. Declared in creation order: a parent before its children.
+struct ControlSpec {
+  const char* name;
+  ControlKind kind;
+  const char* parent;  // nullptr: the window itself
+  QRect geometry;
+  const char* text = "";
+  bool hidden = false;
+  bool handCursor = false;
+};
+
+// Makes a window's own widget for a spec, or returns nullptr for the standard one of its kind.
+using ControlFactory = QWidget* (*)(const ControlSpec& spec, QWidget* parent);
+
+// Creates every control of `controls` on `window`, named by its objectName, placed, with its
+// cursor and visibility.
+void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
+                    ControlFactory ownWidget = nullptr);
+
+// A control that CreateControls made, by its name.
+template <typename Widget>
+Widget* CreatedControl(const QWidget* window, const char* name) {
+  auto* found = window->findChild<Widget*>(QString::fromUtf8(name));
+  Q_ASSERT(found != nullptr);
+  return found;
+}
+
+}  // namespace tarvelo
