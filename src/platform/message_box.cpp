@@ -48,7 +48,7 @@ MessageAnswer QtMessagePresenter::showHere(const MessageBoxRequest& request) {
   const bool yesNo = request.buttons == MessageButtons::YesNo;
   QMessageBox box(ToQtIcon(request.icon), request.shownTitle(), request.text,
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner_.data());
-  // As on the original desktop, Enter answers a question box with its first button.
+  // Enter answers a question box with its first button, as the platform's own boxes do.
   if (yesNo) box.setDefaultButton(QMessageBox::Yes);
   const int pressed = box.exec();
   if (!yesNo) return MessageAnswer::Ok;

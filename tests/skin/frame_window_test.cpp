@@ -198,7 +198,7 @@ TEST_F(FrameWindow, APressedButtonShowsItsPressedLookOnlyInItsOwnArea) {
   press(window.get(), centreOf(record, close));
   const QRect changed = changedArea(before, record.windowBuffer);
   EXPECT_FALSE(changed.isEmpty());
-  // Anti-aliased edges reach half a pixel past the button, as they do on the original platform.
+  // Anti-aliased edges reach half a pixel past the button.
   EXPECT_TRUE(
       CaptionButtonDrawRect(record, close, kFrameLook).adjusted(0, 0, 1, 1).contains(changed))
       << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();

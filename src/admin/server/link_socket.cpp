@@ -13,7 +13,7 @@ LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* pa
       receiver_(WireReceiver::Framing::Enciphered, cipher, WireReceiver::KeepAlive::Skip, kMaxUnit),
       peer_(socket->peerAddress()) {
   socket_->setParent(this);
-  // Each message should leave as its own segment: the original client reads one unit per event.
+  // Each message should leave as its own segment: clients read one unit per arrival.
   socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(socket_, &QTcpSocket::readyRead, this, &LinkSocket::readAvailable);
   connect(socket_, &QTcpSocket::disconnected, this, &LinkSocket::reportClosed);
