@@ -39,10 +39,7 @@ void RepaintVisibleWindows() {
     if (!record.window->isVisible()) continue;
     FullRepaint(record, false);
     record.window->update();
-    for (ControlFamily family : kControlFamilies) {
-      for (auto& control : record.family(family)) control->markBackdropStale();
-    }
-    for (ContainerSkinRecord& container : record.containers) container.backdropStale = true;
+    record.markBackdropsStale();
     ForEachChildWidget(record.window, [](QWidget* child) {
       if (child->isVisible()) child->update();
     });

@@ -26,4 +26,11 @@ ControlFamilyList& SkinWindowRecord::family(ControlFamily which) {
   Q_UNREACHABLE();
 }
 
+void SkinWindowRecord::markBackdropsStale() {
+  for (ControlFamily which : kControlFamilies) {
+    for (auto& control : family(which)) control->markBackdropStale();
+  }
+  for (ContainerSkinRecord& container : containers) container.backdropStale = true;
+}
+
 }  // namespace tarvelo

@@ -209,6 +209,8 @@ struct SkinWindowRecord {
   int installHeight = 0;
 
   ControlFamilyList& family(ControlFamily family);
+  // Every control and container must capture its backdrop again (the window body changed).
+  void markBackdropsStale();
 };
 
 }  // namespace tarvelo

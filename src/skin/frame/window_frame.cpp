@@ -26,13 +26,6 @@ namespace tarvelo {
 
 namespace {
 
-void MarkBackdropsStale(SkinWindowRecord& record) {
-  for (ControlFamily family : kControlFamilies) {
-    for (auto& control : record.family(family)) control->markBackdropStale();
-  }
-  for (ContainerSkinRecord& container : record.containers) container.backdropStale = true;
-}
-
 // After a restore from the taskbar the visible report lists repaint from a fresh backdrop.
 void RefreshListViews(SkinWindowRecord& record) {
   for (auto& list : record.lists) {
@@ -171,7 +164,7 @@ void WindowFrame::onHide() {
 }
 
 void WindowFrame::onResize() {
-  if (!record_.minimized) MarkBackdropsStale(record_);
+  if (!record_.minimized) record_.markBackdropsStale();
   record_.hoveredButton = 0;
   SkinEngineState& state = SkinState();
   if (state.firstSizePending) {
