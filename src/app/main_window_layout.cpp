@@ -22,8 +22,7 @@ QWidget* MainControl(const ControlSpec& spec, QWidget* parent) {
   switch (spec.kind) {
     case ControlKind::TransparentLabel: {
       auto* label = new PressableLabel(QString::fromUtf8(spec.text), parent);
-      label->setAutoFillBackground(false);
-      label->setAttribute(Qt::WA_TranslucentBackground);
+      MakeTransparentLabel(label);
       return label;
     }
     case ControlKind::ProgressBar: {

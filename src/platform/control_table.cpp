@@ -20,8 +20,7 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::TransparentLabel:
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
-      label->setAutoFillBackground(false);
-      label->setAttribute(Qt::WA_TranslucentBackground);
+      MakeTransparentLabel(label);
       return label;
     }
     case ControlKind::EditBox:
@@ -51,6 +50,11 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
 }
 
 }  // namespace
+
+void MakeTransparentLabel(QWidget* label) {
+  label->setAutoFillBackground(false);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+}
 
 void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
                     ControlFactory ownWidget) {

@@ -41,6 +41,9 @@ using ControlFactory = QWidget* (*)(const ControlSpec& spec, QWidget* parent);
 void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
                     ControlFactory ownWidget = nullptr);
 
+// A label that lets the window under it show through, as transparent labels do.
+void MakeTransparentLabel(QWidget* label);
+
 // A control that CreateControls made, by its name.
 template <typename Widget>
 Widget* CreatedControl(const QWidget* window, const char* name) {
