@@ -9,6 +9,10 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <span>
+
 namespace tarvelo {
 
 // The character a password box shows for each typed one.
@@ -42,6 +46,26 @@ inline QString ControlText(QWidget* control) {
   if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
   if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
   return QString();
+}
+
+// One control as a window's layout declares it.
+struct ExpectedControl {
+  const char* name;
+  const char* parent;  // empty: the window itself
+  QRect geometry;
+  const char* text;
+};
+
+// Every control is there under its name, in its parent, at its place, with its text.
+inline void ExpectControls(QWidget* window, std::span<const ExpectedControl> controls) {
+  for (const ExpectedControl& expected : controls) {
+    SCOPED_TRACE(expected.name);
+    auto* widget = window->findChild<QWidget*>(QString::fromUtf8(expected.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(ParentName(widget, window), QString::fromUtf8(expected.parent));
+    EXPECT_EQ(widget->geometry(), expected.geometry);
+    EXPECT_EQ(ControlText(widget), QString::fromUtf8(expected.text));
+  }
 }
 
 }  // namespace tarvelo

@@ -57,13 +57,7 @@ TEST_F(LoginWindowTest, LayoutAndSkinAsCreated) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("login"));
   EXPECT_EQ(window_->size(), QSize(227, 182));
 
-  struct Expected {
-    const char* name;
-    const char* parent;
-    QRect geometry;
-    const char* text;
-  };
-  const Expected controls[] = {
+  const ExpectedControl controls[] = {
       {"分组框1", "", {9, 32, 208, 96}, ""},
       {"透明标签1", "分组框1", {16, 26, 32, 16}, "帐号:"},
       {"编辑框1", "分组框1", {56, 24, 136, 24}, ""},
@@ -72,14 +66,7 @@ TEST_F(LoginWindowTest, LayoutAndSkinAsCreated) {
       {"按钮1", "", {35, 144, 56, 24}, "登录"},
       {"按钮2", "", {131, 144, 56, 24}, "取消"},
   };
-  for (const Expected& expected : controls) {
-    SCOPED_TRACE(expected.name);
-    QWidget* widget = control(expected.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(ParentName(widget, window_.get()), QString::fromUtf8(expected.parent));
-    EXPECT_EQ(widget->geometry(), expected.geometry);
-    EXPECT_EQ(ControlText(widget), QString::fromUtf8(expected.text));
-  }
+  ExpectControls(window_.get(), controls);
   EXPECT_EQ(edit("编辑框1")->echoMode(), QLineEdit::Normal);
   EXPECT_EQ(edit("编辑框2")->echoMode(), QLineEdit::Password);
   EXPECT_EQ(MaskCharacter(edit("编辑框2")), QLatin1Char('*'));

@@ -59,13 +59,7 @@ TEST_F(RegisterWindowTest, LayoutAndSkinAsCreated) {
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("注册帐号"));
   EXPECT_EQ(window_->size(), QSize(442, 287));
 
-  struct Expected {
-    const char* name;
-    const char* parent;
-    QRect geometry;
-    const char* text;
-  };
-  const Expected controls[] = {
+  const ExpectedControl controls[] = {
       {"分组框1", "", {8, 32, 426, 248}, ""},
       {"分组框2", "分组框1", {10, 24, 200, 42}, "用户名"},
       {"编辑框1", "分组框2", {8, 16, 184, 20}, ""},
@@ -83,14 +77,7 @@ TEST_F(RegisterWindowTest, LayoutAndSkinAsCreated) {
       {"按钮2", "分组框1", {137, 192, 96, 40}, "取消注册"},
       {"标签1", "分组框1", {240, 208, 176, 24}, "所有资料需要填写才能成功注册"},
   };
-  for (const Expected& expected : controls) {
-    SCOPED_TRACE(expected.name);
-    QWidget* widget = control(expected.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(ParentName(widget, window_.get()), QString::fromUtf8(expected.parent));
-    EXPECT_EQ(widget->geometry(), expected.geometry);
-    EXPECT_EQ(ControlText(widget), QString::fromUtf8(expected.text));
-  }
+  ExpectControls(window_.get(), controls);
   for (const char* name : kEditBoxes) {
     SCOPED_TRACE(name);
     const bool masked = name == kEditBoxes[1] || name == kEditBoxes[2];

@@ -15,6 +15,7 @@
 
 #include "../admin/server_test_support.h"
 #include "../platform/pump_events.h"
+#include "../platform/recording_url_opener.h"
 #include "../update/recording_presenter.h"
 #include "account/login_window.h"
 #include "account/register_window.h"
@@ -24,7 +25,6 @@
 #include "net/data_cipher.h"
 #include "net/message.h"
 #include "pages/news_window.h"
-#include "platform/url_opener.h"
 #include "skin/skin_engine.h"
 
 namespace tarvelo {
@@ -33,11 +33,6 @@ namespace {
 using admin::server::testing::ServerProcess;
 
 constexpr int kReplyMs = 15000;
-
-class NoUrls : public UrlOpener {
- public:
-  bool open(const QUrl&) override { return true; }
-};
 
 QString BoxText(const RecordingPresenter& boxes, qsizetype index) {
   const auto shown = boxes.shown();
@@ -69,8 +64,9 @@ class MainWindowAccountTest : public ::testing::Test {
 
   void Start() {
     boxes_ = std::make_shared<RecordingPresenter>();
-    window_ = std::make_unique<MainWindow>(*settings_, boxes_, std::make_shared<NoUrls>(),
-                                           UpdateSetup{QString(), {}}, credentialFolder());
+    window_ =
+        std::make_unique<MainWindow>(*settings_, boxes_, std::make_shared<RecordingUrlOpener>(),
+                                     UpdateSetup{QString(), {}}, credentialFolder());
     window_->show();
   }
 
@@ -192,8 +188,9 @@ TEST(MainWindowAnnouncement, EveryAnnouncementOpensAWindowAlsoAShortOne) {
   settings.setText(setting::ServerHost, QStringLiteral("127.0.0.1"));
   settings.setText(setting::ServerLinkPort, QString::number(server.serverPort()));
   settings.setText(setting::WebHost, QStringLiteral("http://127.0.0.1:1"));
-  MainWindow window(settings, std::make_shared<RecordingPresenter>(), std::make_shared<NoUrls>(),
-                    UpdateSetup{QString(), {}}, folder.path());
+  MainWindow window(settings, std::make_shared<RecordingPresenter>(),
+                    std::make_shared<RecordingUrlOpener>(), UpdateSetup{QString(), {}},
+                    folder.path());
   ASSERT_TRUE(server.waitForNewConnection(5000));
   QTcpSocket* peer = server.nextPendingConnection();
   const DataCipher cipher(settings.text(setting::CipherKey).toLatin1());

@@ -21,13 +21,13 @@
 
 #include "../platform/loopback_http_server.h"
 #include "../platform/pump_events.h"
+#include "../platform/recording_url_opener.h"
 #include "../update/recording_presenter.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "base/version.h"
 #include "platform/tcp_client.h"
 #include "platform/tray_icon.h"
-#include "platform/url_opener.h"
 #include "skin/core/skin_state.h"
 #include "skin/skin_engine.h"
 #include "update/swap_script.h"
@@ -35,15 +35,6 @@
 
 namespace tarvelo {
 namespace {
-
-class RecordingUrlOpener : public UrlOpener {
- public:
-  bool open(const QUrl& url) override {
-    opened.append(url);
-    return true;
-  }
-  QList<QUrl> opened;
-};
 
 // A port on loopback where nothing listens, so the start-up's connection fails at once.
 quint16 ClosedPort() {

@@ -8,21 +8,12 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "../platform/recording_url_opener.h"
 #include "../skin/skin_test_support.h"
-#include "platform/url_opener.h"
 #include "skin/images/embedded_images.h"
 
 namespace tarvelo {
 namespace {
-
-class RecordingUrlOpener : public UrlOpener {
- public:
-  bool open(const QUrl& url) override {
-    opened.append(url);
-    return true;
-  }
-  QList<QUrl> opened;
-};
 
 // A banner of the size the picture box shows, with something to recognise in a screenshot.
 QByteArray BannerBytes() {
