@@ -90,6 +90,8 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   void showLoggedIn(const QString& userName, const QString& memberLevel);
 
   const LoginState& loginState() const { return loginState_; }
+  const Settings& settings() const { return settings_; }
+  const std::shared_ptr<UrlOpener>& urlOpener() const { return urlOpener_; }
   const PriceMarkups& priceMarkups() const { return priceMarkups_; }
   PriceDbCheck& priceDb() { return *priceDb_; }
   const QString& serverAddress() const { return serverAddress_; }
