@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/feature_windows.h"
 #include "app/main_window_layout.h"
 #include "app/main_window_pictures.h"
 #include "base/settings.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
   setWindowTitle(QString::fromUtf8(kMainWindowTitle));
   resize(kMainWindowWidth, kMainWindowHeight);
   buildControls();
+  RegisterFeatureWindows(*this);
 
   // The start-up, in its fixed order, before the window is first shown.
   serverAddress_ = ResolveIPv4(settings_.text(setting::ServerHost));

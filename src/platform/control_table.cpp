@@ -1,5 +1,8 @@
 #include "platform/control_table.h"
 
+#include "platform/hyperlink_box.h"
+
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +48,10 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
       return new QWidget(parent);
     case ControlKind::PictureBox:
       return new QLabel(parent);
+    case ControlKind::ComboBox:
+      return new QComboBox(parent);
+    case ControlKind::HyperlinkBox:
+      return new HyperlinkBox(text, parent);
   }
   Q_UNREACHABLE();
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "diy/diy_rows.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvelo {
+
+class PriceDbRecordSet;
+
+// What a chosen model shows: empty texts when the database has no such row.
+struct DiyComponent {
+  QString warranty;
+  QString price;  // as stored, before any markup
+  QString pictureAddress;
+};
+
+// The configurator's questions to the price database, each one query on the shared record set
+// with its values bound. No result is cached: every choice sees the database as it is now.
+class DiyCatalogue {
+ public:
+  explicit DiyCatalogue(PriceDbRecordSet& records) : records_(records) {}
+
+  // Every platform, in table order, duplicates kept.
+  QStringList platforms();
+  // The distinct brands of a row's whole table (the rows with a brand combo but the mainboard).
+  QStringList brands(const DiyRow& row);
+  // The models of a row's whole table, duplicates kept (memory, hard disk, optical drive, keyboard
+  // and mouse: lists that do not depend on the platform).
+  QStringList allModels(const DiyRow& row);
+  // The models of one brand in a row's table, duplicates kept.
+  QStringList modelsOfBrand(const DiyRow& row, const QString& brand);
+  QStringList mainboardBrands(const QString& platform);
+  QStringList mainboardModels(const QString& brand, const QString& platform);
+  QStringList cpuModels(const QString& platform);
+  // The first row of the row's table with this model (and this brand, for rows with a brand
+  // combo). The mainboard's platform plays no part.
+  DiyComponent component(const DiyRow& row, const QString& brand, const QString& model);
+
+  // Queries run so far, for measurements.
+  int queryCount() const { return queryCount_; }
+
+ private:
+  bool select(const char* table, const char* condition, const QStringList& values);
+  bool openTable(const char* table);
+  // The non-empty values of `column` over the result, in row order.
+  QStringList columnValues(const char* column);
+  QStringList distinctColumnValues(const char* column);
+  QString read(const char* column) const;
+
+  PriceDbRecordSet& records_;
+  int queryCount_ = 0;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,203 @@
+#include "diy/diy_window.h"
+
+#include "base/gbk.h"
+#include "catalogue/price_markup.h"
+#include "diy/diy_pricing.h"
+#include "platform/http_get.h"
+#include "platform/url_opener.h"
+#include "skin/skin_engine.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace tarvelo {
+
+namespace {
+
+constexpr Colour kGroupOutlineColour = 0xFFFFFF;
+constexpr int kGroupAlpha = 150;
+constexpr char kIntroductionPath[] = "/pcdiy/pingtaijieshao.txt";
+// The hint is red until a platform is chosen, then grey.
+const QColor kHintColour(255, 0, 0);
+const QColor kHintDoneColour(128, 128, 128);
+
+// The rows whose brand lists are the whole table's, in the order the opening fills them.
+constexpr DiyRowId kBrandListRows[] = {DiyRowId::kGraphics,    DiyRowId::kCase,
+                                       DiyRowId::kPowerSupply, DiyRowId::kMonitor,
+                                       DiyRowId::kSpeakers,    DiyRowId::kCooler};
+// The rows whose model lists do not depend on the platform, in the order the opening fills them.
+constexpr DiyRowId kFixedModelListRows[] = {DiyRowId::kMemory, DiyRowId::kHardDisk,
+                                            DiyRowId::kOpticalDrive, DiyRowId::kKeyboardMouse};
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+void SetBackgroundColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, DiySetup setup,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      catalogue_(records),
+      markups_(markups),
+      setup_(std::move(setup)) {
+  setWindowTitle(QString::fromUtf8(kDiyWindowTitle));
+  setFixedSize(kDiyWindowWidth, kDiyWindowHeight);
+  controls_ = CreateDiyWindowControls(this);
+  controls_.透明标签15->setWordWrap(true);
+  controls_.透明标签15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(controls_.透明标签2, kHintColour);
+  // The box hides the rows under it, whether it holds a picture or none.
+  controls_.图片框_机箱图片->setAlignment(Qt::AlignCenter);
+  controls_.图片框_机箱图片->setAutoFillBackground(true);
+  SetBackgroundColour(controls_.图片框_机箱图片, Qt::white);
+  connectControls();
+  open();
+}
+
+void DiyWindow::connectControls() {
+  connect(controls_.组合框1, &QComboBox::activated, this, [this] { choosePlatform(); });
+  for (const DiyRow& row : kDiyRows) {
+    DiyRowControls& controls = rowControls(row.id);
+    if (controls.brand) {
+      connect(controls.brand, &QComboBox::activated, this, [this, &row] { chooseBrand(row.id); });
+    }
+    connect(controls.model, &QComboBox::activated, this, [this, &row] { chooseModel(row.id); });
+    for (QLineEdit* edit : {controls.unitPrice, controls.quantity}) {
+      connect(edit, &QLineEdit::textChanged, this, [this, &row] { updateSubtotal(row.id); });
+    }
+    connect(controls.subtotal, &QLineEdit::textChanged, this, [this] { updateTotal(); });
+    if (controls.preview) {
+      connect(controls.preview, &QPushButton::clicked, this, [this, &row] { showPreview(row.id); });
+    }
+  }
+  connect(controls_.按钮_取消预览, &QPushButton::clicked, this, [this] { closePreview(); });
+  controls_.图片框_机箱图片->installEventFilter(this);
+  connect(controls_.按钮_保存配置, &QPushButton::clicked, this, [this] { saveBuildList(); });
+  connect(controls_.超级链接框5, &HyperlinkBox::clicked, this, [this] {
+    if (setup_.urlOpener) setup_.urlOpener->open(setup_.shopUrl);
+  });
+}
+
+void DiyWindow::open() {
+  SkinOptions options;
+  options.sizable = false;
+  InstallSkin(this, options);
+  SkinContainer(controls_.分组框1, true, kGroupOutlineColour, kGroupAlpha);
+  SkinContainer(controls_.分组框2, true, kGroupOutlineColour, kGroupAlpha);
+
+  fillUnselected(controls_.组合框1, catalogue_.platforms());
+  for (const DiyRowId id : kBrandListRows) {
+    fillUnselected(rowControls(id).brand, catalogue_.brands(DiyRowOf(id)));
+  }
+  for (const DiyRowId id : kFixedModelListRows) {
+    fillUnselected(rowControls(id).model, catalogue_.allModels(DiyRowOf(id)));
+  }
+  showIntroduction();
+}
+
+void DiyWindow::showIntroduction() {
+  // Blocking by design: the window opens with its introduction or, when the host fails, without.
+  const HttpGetResult introduction = HttpGet(setup_.webHost + QLatin1String(kIntroductionPath));
+  if (introduction.ok()) controls_.透明标签15->setText(DecodeGbk(introduction.body));
+}
+
+void DiyWindow::choosePlatform() {
+  const QString platform = controls_.组合框1->currentText();
+  fillUnselected(rowControls(DiyRowId::kMainboard).brand, catalogue_.mainboardBrands(platform));
+  fillUnselected(rowControls(DiyRowId::kCpu).model, catalogue_.cpuModels(platform));
+
+  for (const DiyRowId id :
+       {DiyRowId::kGraphics, DiyRowId::kCase, DiyRowId::kPowerSupply, DiyRowId::kSpeakers,
+        DiyRowId::kMonitor, DiyRowId::kCooler, DiyRowId::kMainboard}) {
+    QComboBox* brand = rowControls(id).brand;
+    brand->setCurrentIndex(brand->count() > 0 ? 0 : -1);
+  }
+  QComboBox* cpu = rowControls(DiyRowId::kCpu).model;
+  cpu->setCurrentIndex(cpu->count() > 0 ? 0 : -1);
+
+  chooseBrand(DiyRowId::kMainboard);
+  chooseModel(DiyRowId::kCpu);
+  for (const DiyRowId id : {DiyRowId::kGraphics, DiyRowId::kCase, DiyRowId::kPowerSupply,
+                            DiyRowId::kSpeakers, DiyRowId::kMonitor, DiyRowId::kCooler}) {
+    chooseBrand(id);
+  }
+  for (const DiyRowId id :
+       {DiyRowId::kGraphics, DiyRowId::kCase, DiyRowId::kPowerSupply, DiyRowId::kSpeakers,
+        DiyRowId::kMonitor, DiyRowId::kCooler, DiyRowId::kHardDisk, DiyRowId::kMemory,
+        DiyRowId::kOpticalDrive, DiyRowId::kKeyboardMouse, DiyRowId::kMainboard}) {
+    QComboBox* model = rowControls(id).model;
+    model->setCurrentIndex(model->count() > 0 ? 0 : -1);
+    chooseModel(id);
+  }
+
+  controls_.分组框1->update();
+  for (QWidget* child : controls_.分组框1->findChildren<QWidget*>()) {
+    if (child->isVisible()) child->update();
+  }
+  SetTextColour(controls_.透明标签2, kHintDoneColour);
+}
+
+void DiyWindow::chooseBrand(DiyRowId id) {
+  const DiyRow& row = DiyRowOf(id);
+  DiyRowControls& controls = rowControls(id);
+  const QString brand = controls.brand->currentText();
+  const QStringList models =
+      id == DiyRowId::kMainboard
+          ? catalogue_.mainboardModels(brand, controls_.组合框1->currentText())
+          : catalogue_.modelsOfBrand(row, brand);
+  fillAndSelectFirst(controls.model, models);
+  chooseModel(id);
+}
+
+void DiyWindow::chooseModel(DiyRowId id) {
+  const DiyRow& row = DiyRowOf(id);
+  DiyRowControls& controls = rowControls(id);
+  const DiyComponent component =
+      catalogue_.component(row, controls.brand ? controls.brand->currentText() : QString(),
+                           controls.model->currentText());
+  controls.warranty->setText(component.warranty);
+  // Graphics cards carry no markup, yet their price is still rewritten as a number.
+  const QString markup = row.markup ? markups_[*row.markup] : QString();
+  controls.unitPrice->setText(MarkedUpPrice(component.price, markup));
+  if (controls.preview) {
+    controls.preview->setProperty(kPictureAddressProperty, component.pictureAddress);
+  }
+}
+
+void DiyWindow::updateSubtotal(DiyRowId id) {
+  DiyRowControls& controls = rowControls(id);
+  controls.subtotal->setText(SubtotalText(controls.unitPrice->text(), controls.quantity->text()));
+}
+
+void DiyWindow::updateTotal() {
+  QStringList subtotals;
+  for (const DiyRowControls& controls : controls_.rows) subtotals.append(controls.subtotal->text());
+  controls_.编辑框_总计->setText(TotalText(subtotals));
+}
+
+DiyRowControls& DiyWindow::rowControls(DiyRowId row) {
+  return controls_.rows[static_cast<std::size_t>(row)];
+}
+
+void DiyWindow::fillUnselected(QComboBox* combo, const QStringList& items) {
+  combo->clear();
+  combo->addItems(items);
+  // A list that gains its first item selects it by itself; the window decides instead.
+  combo->setCurrentIndex(-1);
+}
+
+void DiyWindow::fillAndSelectFirst(QComboBox* combo, const QStringList& items) {
+  fillUnselected(combo, items);
+  if (!items.isEmpty()) combo->setCurrentIndex(0);
+}
+
+}  // namespace tarvelo

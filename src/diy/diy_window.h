@@ -1,0 +1,71 @@
+#pragma once
+
+#include "diy/diy_catalogue.h"
+#include "diy/diy_window_layout.h"
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tarvelo {
+
+class PriceDbRecordSet;
+struct PriceMarkups;
+class UrlOpener;
+
+// What the configurator needs from the program around it.
+struct DiySetup {
+  QString webHost;  // the retailer's web server, which serves the platform introduction
+  QUrl shopUrl;     // the online shop that the link at the bottom opens
+  std::shared_ptr<UrlOpener> urlOpener;
+  // Where to save the build list, or nothing to save none; empty: the save dialog asks.
+  std::function<std::optional<QString>(QWidget* parent)> chooseBuildListPath;
+};
+
+// The PC build configurator: a platform, then brand and model per component row, each priced
+// with the member's markup, with subtotals and a total; the build list saved as text and a
+// picture preview of the chosen model. The controls hold all its state.
+class DiyWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `records` and `markups` belong to the main window, which outlives this window.
+  DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, DiySetup setup,
+            QWidget* parent = nullptr);
+
+  const DiyWindowControls& controls() const { return controls_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void connectControls();
+  // The handlers, named as the behaviour names its events.
+  void open();
+  void choosePlatform();
+  void chooseBrand(DiyRowId row);
+  void chooseModel(DiyRowId row);
+  void updateSubtotal(DiyRowId row);
+  void updateTotal();
+  void showPreview(DiyRowId row);
+  void closePreview();
+  void saveBuildList();
+
+  void showIntroduction();
+  DiyRowControls& rowControls(DiyRowId row);
+  // Fills a combo with `items` and leaves it without a selection.
+  static void fillUnselected(QComboBox* combo, const QStringList& items);
+  // Fills a combo with `items` and selects the first, if any.
+  static void fillAndSelectFirst(QComboBox* combo, const QStringList& items);
+
+  DiyCatalogue catalogue_;
+  const PriceMarkups& markups_;
+  const DiySetup setup_;
+  DiyWindowControls controls_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,32 @@
+// The build list: the rows as they are shown, saved where the user chooses.
+#include "diy/diy_window.h"
+
+#include "diy/build_list.h"
+#include "diy/build_list_dialog.h"
+
+#include <QSaveFile>
+
+namespace tarvelo {
+
+void DiyWindow::saveBuildList() {
+  const std::optional<QString> path =
+      setup_.chooseBuildListPath ? setup_.chooseBuildListPath(this) : AskBuildListPath(this);
+  if (!path) return;
+
+  QList<BuildListEntry> entries;
+  for (const DiyRow& row : kDiyRows) {
+    const DiyRowControls& controls = rowControls(row.id);
+    std::optional<QString> brand;
+    if (controls.brand) brand = controls.brand->currentText();
+    entries.append({QString::fromUtf8(row.listLabel), brand, controls.model->currentText(),
+                    controls.subtotal->text()});
+  }
+  // The whole file or nothing: a failed write leaves an existing file as it was. No message
+  // follows either way.
+  QSaveFile file(*path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(BuildListBytes(entries, controls_.编辑框_总计->text()));
+  file.commit();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,25 @@
+#include "platform/hyperlink_box.h"
+
+#include "platform/control_table.h"
+
+#include <QMouseEvent>
+
+namespace tarvelo {
+
+HyperlinkBox::HyperlinkBox(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  MakeTransparentLabel(this);
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  setFont(underlined);
+  QPalette linkColours = palette();
+  linkColours.setColor(QPalette::WindowText, linkColours.color(QPalette::Link));
+  setPalette(linkColours);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void HyperlinkBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit clicked();
+  QLabel::mousePressEvent(event);
+}
+
+}  // namespace tarvelo

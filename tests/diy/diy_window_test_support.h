@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+#include "../platform/loopback_http_server.h"
+#include "../platform/recording_url_opener.h"
+#include "../skin/skin_test_support.h"
+#include "base/gbk.h"
+#include "catalogue/price_markup.h"
+#include "diy/diy_window.h"
+#include "diy_fixture_tables.h"
+#include "diy_test_catalogue.h"
+#include "skin/images/embedded_images.h"
+
+namespace tarvelo {
+
+inline constexpr char kIntroduction[] = "平台介绍：测试平台";
+
+// A picture with something to recognise in a screenshot.
+inline QByteArray LabelledPicture(int width, int height, QRgb colour, const char* text) {
+  QImage image = SolidImage(width, height, colour);
+  QPainter painter(&image);
+  painter.setPen(Qt::white);
+  painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(text));
+  painter.end();
+  return EncodedImage(image);
+}
+
+// The configurator on a price database built for the test, with a web host of its own that
+// serves the introduction and the pictures, and the demo member's markups.
+class DiyWindowTest : public SkinTest {
+ protected:
+  void SetUp() override {
+    SkinTest::SetUp();
+    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
+                 std::nullopt, kPlaceStretched);
+    serve("/pcdiy/pingtaijieshao.txt", EncodeGbk(QString::fromUtf8(kIntroduction)).bytes);
+    serve("/m1.png", LabelledPicture(400, 300, qRgb(0x20, 0x60, 0xC0), "主板 M1"));
+    serve("/c1.png", LabelledPicture(200, 150, qRgb(0xC0, 0x30, 0x20), "显卡 C1"));
+    serve("/broken.png", QByteArray("not a picture"));
+    web_.start();
+    markups_[MarkupCategory::kMainboard] = QStringLiteral("50");
+    markups_[MarkupCategory::kCpu] = QStringLiteral("30");
+  }
+  void TearDown() override {
+    window_.reset();
+    SkinTest::TearDown();
+  }
+
+  // Opens the window on the fixture tables, or on the demo price list alone.
+  void openWindow(bool fixtureTables = true) {
+    catalogue_ = std::make_unique<DiyTestCatalogue>(fixtureTables ? DiyFixtureTables(web_.url(""))
+                                                                  : std::map<QString, QString>{});
+    openWindowOn(web_.url(""));
+  }
+  void openWindowOn(const QString& webHost) {
+    DiySetup setup{webHost, QUrl(QStringLiteral("https://shop.example.com/diy")), urls_,
+                   [this](QWidget*) { return savePath_; }};
+    window_ = std::make_unique<DiyWindow>(catalogue_->records(), markups_, std::move(setup));
+    window_->show();
+    QCoreApplication::processEvents();
+  }
+
+  const DiyWindowControls& controls() const { return window_->controls(); }
+  const DiyRowControls& row(DiyRowId id) const {
+    return controls().rows[static_cast<std::size_t>(id)];
+  }
+
+  // A choice from a combo's list, as the user makes it.
+  static void choose(QComboBox* combo, const char* text) {
+    const int index = combo->findText(QString::fromUtf8(text));
+    ASSERT_GE(index, 0) << text;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+
+  // The window as the screen shows it.
+  QImage picture() const {
+    QImage image(window_->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    window_->render(&image, QPoint(), window_->mask());
+    return image;
+  }
+
+  std::optional<QString> savePath_;
+  PriceMarkups markups_;
+  std::shared_ptr<RecordingUrlOpener> urls_ = std::make_shared<RecordingUrlOpener>();
+  std::unique_ptr<DiyTestCatalogue> catalogue_;
+  std::unique_ptr<DiyWindow> window_;
+
+ private:
+  void serve(const char* path, const QByteArray& body) {
+    web_.get(path, [body](const httplib::Request&, httplib::Response& response) {
+      response.set_content(body.toStdString(), "application/octet-stream");
+    });
+  }
+
+  LoopbackHttpServer web_;
+};
+
+}  // namespace tarvelo
