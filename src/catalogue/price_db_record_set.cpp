@@ -93,8 +93,6 @@ bool PriceDbRecordSet::open(const QString& statement, const QStringList& values)
   if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(database)));
 
   fieldNames_ = names;
-  // Walked backwards so that the first of equal names wins.
-  for (int i = columnCount - 1; i >= 0; --i) fieldIndexes_[names[i].toCaseFolded()] = i;
   cells_ = std::move(cells);
   rowCount_ = rows;
   position_ = 0;
@@ -108,7 +106,12 @@ bool PriceDbRecordSet::fail(const QString& description) {
 }
 
 int PriceDbRecordSet::fieldIndex(const QString& column) const {
-  return fieldIndexes_.value(column.toCaseFolded(), -1);
+  // A table has a handful of columns: comparing in place costs less than folding the name into a
+  // new string for a hash on every read. The first of equal names wins.
+  for (qsizetype i = 0; i < fieldNames_.size(); ++i) {
+    if (fieldNames_[i].compare(column, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 bool PriceDbRecordSet::MoveFirst() {
@@ -148,7 +151,6 @@ bool PriceDbRecordSet::FindFirst(const QString& column, const QString& value) {
 void PriceDbRecordSet::CloseRecordSet() {
   open_ = false;
   fieldNames_.clear();
-  fieldIndexes_.clear();
   cells_.clear();
   rowCount_ = 0;
   position_ = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -58,8 +57,7 @@ class PriceDbRecordSet {
   const PriceDbConnection* connection_ = nullptr;
   bool open_ = false;
   QStringList fieldNames_;
-  QHash<QString, int> fieldIndexes_;  // by case-folded name; the first of equal names wins
-  std::vector<QByteArray> cells_;     // UTF-8, row after row
+  std::vector<QByteArray> cells_;  // UTF-8, row after row
   qsizetype rowCount_ = 0;
   qsizetype position_ = 0;
 };

@@ -17,44 +17,47 @@ constexpr char kPictureAddress[] = "图片地址";
 }  // namespace
 
 QStringList DiyCatalogue::platforms() {
-  openTable(kPlatformTable);
-  return columnValues(kPlatform);
+  selectColumn(kPlatform, kPlatformTable, nullptr, {});
+  return columnValues();
 }
 
 QStringList DiyCatalogue::brands(const DiyRow& row) {
-  openTable(row.table);
-  return distinctColumnValues(kBrand);
+  selectColumn(kBrand, row.table, nullptr, {});
+  return distinctColumnValues();
 }
 
 QStringList DiyCatalogue::allModels(const DiyRow& row) {
-  openTable(row.table);
-  return columnValues(kModel);
+  selectColumn(kModel, row.table, nullptr, {});
+  return columnValues();
 }
 
 QStringList DiyCatalogue::modelsOfBrand(const DiyRow& row, const QString& brand) {
-  select(row.table, "品牌 = ?", {brand});
-  return columnValues(kModel);
+  selectColumn(kModel, row.table, "品牌 = ?", {brand});
+  return columnValues();
 }
 
 QStringList DiyCatalogue::mainboardBrands(const QString& platform) {
-  select(DiyRowOf(DiyRowId::kMainboard).table, "平台 = ?", {platform});
-  return distinctColumnValues(kBrand);
+  selectColumn(kBrand, DiyRowOf(DiyRowId::kMainboard).table, "平台 = ?", {platform});
+  return distinctColumnValues();
 }
 
 QStringList DiyCatalogue::mainboardModels(const QString& brand, const QString& platform) {
-  select(DiyRowOf(DiyRowId::kMainboard).table, "品牌 = ? and 平台 = ?", {brand, platform});
-  return distinctColumnValues(kModel);
+  selectColumn(kModel, DiyRowOf(DiyRowId::kMainboard).table, "品牌 = ? and 平台 = ?",
+               {brand, platform});
+  return distinctColumnValues();
 }
 
 QStringList DiyCatalogue::cpuModels(const QString& platform) {
-  select(DiyRowOf(DiyRowId::kCpu).table, "平台 = ?", {platform});
-  return distinctColumnValues(kModel);
+  selectColumn(kModel, DiyRowOf(DiyRowId::kCpu).table, "平台 = ?", {platform});
+  return distinctColumnValues();
 }
 
 DiyComponent DiyCatalogue::component(const DiyRow& row, const QString& brand,
                                      const QString& model) {
   if (row.brandCombo != nullptr) {
-    select(row.table, "品牌 = ? and 型号 = ?", {brand, model});
+    // "+" keeps the brand's index out of the lookup (the collation stays): the model's index
+    // finds the row among a few, the brand's among thousands.
+    select(row.table, "型号 = ? and +品牌 = ?", {model, brand});
   } else {
     select(row.table, "型号 = ?", {model});
   }
@@ -68,25 +71,31 @@ bool DiyCatalogue::select(const char* table, const char* condition, const QStrin
   return records_.Select(QString::fromUtf8(table), QString::fromUtf8(condition), values);
 }
 
-bool DiyCatalogue::openTable(const char* table) {
+bool DiyCatalogue::selectColumn(const char* column, const char* table, const char* condition,
+                                const QStringList& values) {
   ++queryCount_;
-  return records_.OpenTable(QString::fromUtf8(table));
+  // A list needs one column only: the rest of each row would be read for nothing.
+  QString statement =
+      QStringLiteral("select %1 from %2").arg(QString::fromUtf8(column), QString::fromUtf8(table));
+  if (condition) statement += QStringLiteral(" where ") + QString::fromUtf8(condition);
+  return records_.SelectSql(statement, values);
 }
 
-QStringList DiyCatalogue::columnValues(const char* column) {
+QStringList DiyCatalogue::columnValues() {
   QStringList values;
   if (!records_.MoveFirst()) return values;
+  const QString column = records_.fieldNames().constFirst();
+  QString value;
   do {
-    const QString value = read(column);
-    if (!value.isEmpty()) values.append(value);
+    if (records_.ReadText(column, value) && !value.isEmpty()) values.append(value);
   } while (records_.MoveNext());
   return values;
 }
 
-QStringList DiyCatalogue::distinctColumnValues(const char* column) {
+QStringList DiyCatalogue::distinctColumnValues() {
   QStringList values;
   QSet<QString> seen;
-  for (const QString& value : columnValues(column)) {
+  for (const QString& value : columnValues()) {
     if (!seen.contains(value)) {
       seen.insert(value);
       values.append(value);

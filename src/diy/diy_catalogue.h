@@ -43,10 +43,12 @@ class DiyCatalogue {
 
  private:
   bool select(const char* table, const char* condition, const QStringList& values);
-  bool openTable(const char* table);
-  // The non-empty values of `column` over the result, in row order.
-  QStringList columnValues(const char* column);
-  QStringList distinctColumnValues(const char* column);
+  // One column of a table's rows, all of them or those that meet `condition` (nullptr: all).
+  bool selectColumn(const char* column, const char* table, const char* condition,
+                    const QStringList& values);
+  // The non-empty values of the result's one column, in row order.
+  QStringList columnValues();
+  QStringList distinctColumnValues();
   QString read(const char* column) const;
 
   PriceDbRecordSet& records_;

@@ -38,6 +38,8 @@ class DiyWindow : public QWidget {
             QWidget* parent = nullptr);
 
   const DiyWindowControls& controls() const { return controls_; }
+  // Its questions to the price database, for measurements.
+  const DiyCatalogue& catalogue() const { return catalogue_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
