@@ -27,3 +27,50 @@ wait_for() {
 # The main window's title begins with the program name and two dashes.
 main_window() { xdotool search --onlyvisible --name '^Tarvelo--' 2>/dev/null | head -1; }
 has_main_window() { [[ -n $(main_window) ]]; }
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+has_window() { [[ -n $(window_named "$1") ]]; }
+has_no_window() { [[ -z $(window_named "$1") ]]; }
+# Keys go to the window that has the focus; there is no window manager to give it.
+keys_to() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window"
+  xdotool "$@"
+}
+
+# The demo reference server on ports of its choice (`serve --demo`, $1 the tarvelo-admin
+# program); the client's settings for it go to $work/client.ini. Sets server_pid.
+start_demo_server() {
+  "$1" serve --demo --root "$work/server" --server-port 0 --chat-port 0 --http-port 0 \
+    --client-config "$work/client.ini" >"$work/server.log" 2>&1 &
+  server_pid=$!
+  server_ready() { grep -q ServerLink "$work/server.log" && [[ -s $work/client.ini ]]; }
+  wait_for 60 server_ready || fail "the reference server did not start"
+}
+
+# The client copied to $program_folder, with the demo server's settings and a cache folder of the
+# test's own. Sets client_pid.
+start_client() {
+  XDG_CACHE_HOME="$work/cache" QT_QPA_PLATFORM=xcb "$program_folder/tarvelo" \
+    --config "$work/client.ini" >>"$work/client.log" 2>&1 &
+  client_pid=$!
+  wait_for 60 has_main_window || fail "no main window"
+}
+client_gone() { ! kill -0 "$client_pid" 2>/dev/null; }
+
+# "登录" in the account group box of the main window.
+open_login() {
+  xdotool mousemove --window "$(main_window)" 68 75 click 1
+  wait_for 20 has_window login || fail "\"登录\" opened no login window"
+}
+
+# Logs in as the demo member; a fresh start has the focus in the account box.
+log_in_as_demo() {
+  open_login
+  keys_to "$(window_named login)" type --delay 50 demo
+  keys_to "$(window_named login)" key Tab
+  keys_to "$(window_named login)" type --delay 50 demo
+  keys_to "$(window_named login)" key Return
+  wait_for 30 has_no_window login || fail "the demo member could not log in"
+}

@@ -30,37 +30,7 @@ cp "$client_build" "$program_folder/tarvelo"
 cp "$converter" "$program_folder/"
 shot() { "$grab" "$screens/login_e2e_$1.png" || fail "no screenshot $1"; }
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-has_window() { [[ -n $(window_named "$1") ]]; }
-has_no_window() { [[ -z $(window_named "$1") ]]; }
-# Keys go to the window that has the focus; there is no window manager to give it.
-keys_to() {
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window"
-  xdotool "$@"
-}
-
-"$admin" serve --demo --root "$work/server" --server-port 0 --chat-port 0 --http-port 0 \
-  --client-config "$work/client.ini" >"$work/server.log" 2>&1 &
-server_pid=$!
-server_ready() { grep -q ServerLink "$work/server.log" && [[ -s $work/client.ini ]]; }
-wait_for 60 server_ready || fail "the reference server did not start"
-
-client_pid=
-start_client() {
-  XDG_CACHE_HOME="$work/cache" QT_QPA_PLATFORM=xcb "$program_folder/tarvelo" \
-    --config "$work/client.ini" >>"$work/client.log" 2>&1 &
-  client_pid=$!
-  wait_for 60 has_main_window || fail "no main window"
-}
-client_gone() { ! kill -0 "$client_pid" 2>/dev/null; }
-# "登录" in the account group box of the main window.
-open_login() {
-  xdotool mousemove --window "$(main_window)" 68 75 click 1
-  wait_for 20 has_window login || fail "\"登录\" opened no login window"
-}
-
+start_demo_server "$admin"
 start_client
 shot 1_started
 open_login
