@@ -2,18 +2,31 @@
 
 #include "diy/build_list.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace tarvelo {
 
+BuildListDialog::BuildListDialog(QWidget* parent)
+    // No title and no folder of its own: the dialog starts where the program was started.
+    : QFileDialog(parent, QString(), QString(), QStringLiteral("*.txt")) {
+  setAcceptMode(QFileDialog::AcceptSave);
+  setFileMode(QFileDialog::AnyFile);
+  setDefaultSuffix(QStringLiteral("txt"));
+  selectFile(QString::fromUtf8(kBuildListFileName));
+}
+
+void BuildListDialog::accept() {
+  const QStringList chosen = selectedFiles();
+  if (!chosen.isEmpty() && !QFileInfo(chosen.constFirst()).dir().exists()) {
+    QMessageBox::warning(this, windowTitle(), QString::fromUtf8(kMissingFolderText));
+    return;
+  }
+  QFileDialog::accept();
+}
+
 std::optional<QString> AskBuildListPath(QWidget* parent) {
-  // No title and no folder of its own: the dialog starts where the program was started.
-  QFileDialog dialog(parent, QString(), QString(), QStringLiteral("*.txt"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);  // in a folder that exists
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  dialog.selectFile(QString::fromUtf8(kBuildListFileName));
-  // Overwriting an existing file is confirmed: QFileDialog asks unless told not to.
+  BuildListDialog dialog(parent);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }
