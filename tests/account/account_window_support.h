@@ -13,6 +13,8 @@
 
 #include <span>
 
+#include "../skin/skin_test_support.h"
+
 namespace tarvelo {
 
 // The character a password box shows for each typed one.
@@ -26,10 +28,7 @@ inline QChar MaskCharacter(QLineEdit* edit) {
 inline QImage WindowPicture(QWidget* window) {
   window->show();
   QCoreApplication::processEvents();
-  QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  window->render(&image, QPoint(), window->mask());
-  return image;
+  return RenderedWindow(window);
 }
 
 // A control's parent as the layout names it: empty for the window itself.

@@ -78,13 +78,7 @@ class DiyWindowTest : public SkinTest {
     emit combo->activated(index);
   }
 
-  // The window as the screen shows it.
-  QImage picture() const {
-    QImage image(window_->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    window_->render(&image, QPoint(), window_->mask());
-    return image;
-  }
+  QImage picture() const { return RenderedWindow(window_.get()); }
 
   std::optional<QString> savePath_;
   PriceMarkups markups_;

@@ -39,6 +39,20 @@ keys_to() {
   xdotool "$@"
 }
 
+# The client and its price database converter, copied into $program_folder as into an install.
+install_client() { # TARVELO CONVERTER
+  mkdir -p "$program_folder"
+  cp "$1" "$program_folder/tarvelo"
+  cp "$2" "$program_folder/"
+}
+
+# For the exit trap: stops the client of $program_folder and the server, and removes $work.
+stop_programs() {
+  pkill -f "$program_folder/tarvelo" 2>/dev/null || true
+  if [[ -n ${server_pid:-} ]]; then kill "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+
 # The demo reference server on ports of its choice (`serve --demo`, $1 the tarvelo-admin
 # program); the client's settings for it go to $work/client.ini. Sets server_pid.
 start_demo_server() {

@@ -17,19 +17,13 @@ catalogue=$6/demo-catalogue
 work=$(mktemp -d)
 program_folder="$work/program"
 server_pid=
-cleanup() {
-  pkill -f "$program_folder/tarvelo" 2>/dev/null || true
-  if [[ -n $server_pid ]]; then kill "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_programs EXIT
 
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 
-mkdir -p "$program_folder" "$screens"
-cp "$client_build" "$program_folder/tarvelo"
-cp "$converter" "$program_folder/"
+mkdir -p "$screens"
+install_client "$client_build" "$converter"
 shot() { "$grab" "$screens/diy_e2e_$1.png" || fail "no screenshot $1"; }
 
 # What the demo catalogue holds: the nth distinct non-empty value of a column over the rows whose

@@ -55,13 +55,7 @@ class NewsWindowTest : public SkinTest {
     }
   }
 
-  // The window as the screen shows it: children included, cut to its rounded outline.
-  QImage Picture() const {
-    QImage image(window_->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    window_->render(&image, QPoint(), window_->mask());
-    return image;
-  }
+  QImage Picture() const { return RenderedWindow(window_.get()); }
 
   std::shared_ptr<RecordingUrlOpener> urls_ = std::make_shared<RecordingUrlOpener>();
   std::unique_ptr<NewsWindow> window_;

@@ -39,13 +39,7 @@ class FrameScreenshot : public SkinTest {
     return window;
   }
 
-  // The window as the screen shows it: children included, cut to its rounded outline.
-  static QImage picture(QWidget* window) {
-    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    window->render(&image, QPoint(), window->mask());
-    return image;
-  }
+  static QImage picture(QWidget* window) { return RenderedWindow(window); }
 
   // The caption's right end four times enlarged, where the buttons' looks can be judged.
   static QImage buttonsEnlarged(const QImage& picture) {

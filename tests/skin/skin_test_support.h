@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,14 @@ inline QByteArray EncodedImage(const QImage& image, const char* format = "PNG") 
 }
 
 // Saves a picture a person should look at under <build>/screens/.
+// The window as the screen shows it: children included, cut to its rounded outline.
+inline QImage RenderedWindow(QWidget* window) {
+  QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  window->render(&image, QPoint(), window->mask());
+  return image;
+}
+
 inline void SaveScreen(const QImage& image, const QString& name) {
   const QString folder = QStringLiteral(TARVELO_BINARY_DIR "/screens");
   QDir().mkpath(folder);
