@@ -3,7 +3,7 @@
 #include "account/account_link.h"
 #include "account/credential_file.h"
 #include "app/main_window_layout.h"
-#include "app/message_link.h"
+#include "net/message_link.h"
 #include "app/navigation.h"
 #include "catalogue/price_db_check.h"
 #include "catalogue/price_db_host.h"

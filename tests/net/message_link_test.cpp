@@ -1,4 +1,4 @@
-#include "app/message_link.h"
+#include "net/message_link.h"
 
 #include <gtest/gtest.h>
 
