@@ -1,10 +1,12 @@
 #include "platform/control_table.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace tarvelo {
 namespace {
@@ -45,6 +47,17 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
       return new QWidget(parent);
     case ControlKind::PictureBox:
       return new QLabel(parent);
+    case ControlKind::CheckBox:
+      return new QCheckBox(text, parent);
+    case ControlKind::ReportListView: {
+      auto* list = new QTreeWidget(parent);
+      list->setRootIsDecorated(false);
+      list->setItemsExpandable(false);
+      list->setUniformRowHeights(true);
+      list->setAllColumnsShowFocus(true);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      return list;
+    }
   }
   Q_UNREACHABLE();
 }

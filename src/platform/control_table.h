@@ -19,6 +19,8 @@ enum class ControlKind {
   ProgressBar,       // QProgressBar
   Canvas,            // QWidget, drawn on by its owner
   PictureBox,        // QLabel holding a picture
+  CheckBox,          // QCheckBox
+  ReportListView,    // QTreeWidget without root decoration, with a header
 };
 
 // One control of a window as data: its name, kind, place in the window (or in its parent
