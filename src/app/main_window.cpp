@@ -5,6 +5,8 @@
 #include "base/settings.h"
 #include "base/version.h"
 #include "catalogue/price_db_location.h"
+#include "finder/notebook_window.h"
+#include "finder/phone_window.h"
 #include "net/client_routes.h"
 #include "platform/host_lookup.h"
 #include "platform/message_box.h"
@@ -62,6 +64,12 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
   priceDb_ = std::make_unique<PriceDbCheck>(
       *this, *boxes_,
       PriceDbCheckSetup{PriceDbPath(), settings_.text(setting::PriceDbPassword), {}});
+  registerNavigationWindow(NavigationWindow::Notebook, [](MainWindow& owner) {
+    return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes()});
+  });
+  registerNavigationWindow(NavigationWindow::Phone, [](MainWindow& owner) {
+    return new PhoneWindow({owner.priceDb().recordSet(), owner.boxes()});
+  });
   connectServerLink();
   offerUpdate();
 }
