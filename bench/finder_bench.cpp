@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,7 +17,10 @@
 #include "catalogue/price_db_connection.h"
 #include "catalogue/price_db_record_set.h"
 #include "catalogue/price_markup.h"
+#include "finder/notebook_filters.h"
 #include "finder/notebook_window.h"
+#include "finder/result_list.h"
+#include "finder/result_rows.h"
 #include "jet/writer/jet_writer.h"
 #include "platform/message_box.h"
 #include "skin_bench_main.h"
@@ -113,6 +117,51 @@ void BM_NotebookSearch(benchmark::State& state) {
   ClickUntilListed(state, TheFinder()->control<QPushButton>("按钮1"));
 }
 BENCHMARK(BM_NotebookSearch)->Unit(benchmark::kMillisecond);
+
+// The pieces of a filter, to show where its time goes: the query alone (the record set reads
+// every cell of every row), the query and the walk with the markup, the list's new rows alone.
+QString FreshFilterStatement() {
+  std::array<QString, tarvelo::kNotebookGroupCount> conditions;
+  for (std::size_t group = 0; group < conditions.size(); ++group) {
+    conditions[group] = QString::fromUtf8(tarvelo::kNotebookGroups[group].anyCondition);
+  }
+  return tarvelo::NotebookFilterStatement(conditions);
+}
+
+const tarvelo::ResultRowReading& NotebookReading() {
+  static const tarvelo::ResultRowReading reading{
+      {"品牌", "型号", "价格"}, 1, QStringLiteral("100")};
+  return reading;
+}
+
+void BM_FilterQueryOnly(benchmark::State& state) {
+  Finder& finder = *TheFinder();
+  const QString statement = FreshFilterStatement();
+  for (auto _ : state) {
+    if (!finder.records.SelectSql(statement)) state.SkipWithError("the query failed");
+  }
+}
+BENCHMARK(BM_FilterQueryOnly)->Unit(benchmark::kMillisecond);
+
+void BM_FilterQueryAndWalk(benchmark::State& state) {
+  Finder& finder = *TheFinder();
+  const QString statement = FreshFilterStatement();
+  for (auto _ : state) {
+    finder.records.SelectSql(statement);
+    benchmark::DoNotOptimize(tarvelo::ReadResultRows(finder.records, NotebookReading()));
+  }
+}
+BENCHMARK(BM_FilterQueryAndWalk)->Unit(benchmark::kMillisecond);
+
+void BM_FillListOnly(benchmark::State& state) {
+  Finder& finder = *TheFinder();
+  finder.records.SelectSql(FreshFilterStatement());
+  const std::vector<tarvelo::ResultRow> rows =
+      tarvelo::ReadResultRows(finder.records, NotebookReading());
+  auto* list = finder.control<QTreeWidget>("超级列表框1");
+  for (auto _ : state) tarvelo::FillResultList(list, rows);
+}
+BENCHMARK(BM_FillListOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
