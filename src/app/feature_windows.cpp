@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "base/settings.h"
 #include "diy/diy_window.h"
+#include "finder/notebook_window.h"
+#include "finder/phone_window.h"
 
 #include <QUrl>
 
@@ -16,6 +18,12 @@ void RegisterFeatureWindows(MainWindow& window) {
                    owner.urlOpener(),
                    {}};
     return new DiyWindow(owner.priceDb().recordSet(), owner.priceMarkups(), std::move(setup));
+  });
+  window.registerNavigationWindow(NavigationWindow::Notebook, [](MainWindow& owner) -> QWidget* {
+    return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes()});
+  });
+  window.registerNavigationWindow(NavigationWindow::Phone, [](MainWindow& owner) -> QWidget* {
+    return new PhoneWindow({owner.priceDb().recordSet(), owner.boxes()});
   });
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/hyperlink_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace tarvelo {
 namespace {
@@ -52,6 +54,17 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
       return new QComboBox(parent);
     case ControlKind::HyperlinkBox:
       return new HyperlinkBox(text, parent);
+    case ControlKind::CheckBox:
+      return new QCheckBox(text, parent);
+    case ControlKind::ReportListView: {
+      auto* list = new QTreeWidget(parent);
+      list->setRootIsDecorated(false);
+      list->setItemsExpandable(false);
+      list->setUniformRowHeights(true);
+      list->setAllColumnsShowFocus(true);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      return list;
+    }
   }
   Q_UNREACHABLE();
 }

@@ -21,6 +21,8 @@ enum class ControlKind {
   PictureBox,        // QLabel holding a picture
   ComboBox,          // QComboBox choosing from its list only
   HyperlinkBox,      // HyperlinkBox
+  CheckBox,          // QCheckBox
+  ReportListView,    // QTreeWidget without root decoration, with a header
 };
 
 // One control of a window as data: its name, kind, place in the window (or in its parent

@@ -26,6 +26,8 @@
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "base/version.h"
+#include "finder/notebook_window.h"
+#include "finder/phone_window.h"
 #include "platform/tcp_client.h"
 #include "platform/tray_icon.h"
 #include "skin/core/skin_state.h"
@@ -180,6 +182,22 @@ TEST_F(MainWindowTest, StripBeforeLoginRefusesAndOpensNothing) {
   EXPECT_EQ(created, 0);
   window_->navigate(9);
   EXPECT_EQ(boxes_->shown().size(), 8) << "an index outside the strip does nothing";
+}
+
+// The finders plug in with the main window itself.
+TEST_F(MainWindowTest, TheFinderTilesOpenTheFinders) {
+  Start();
+  window_->showLoggedIn(QStringLiteral("demo"), QStringLiteral("金牌会员"));
+  ClickTile(3);
+  ClickTile(4);
+  auto* notebook = qobject_cast<NotebookWindow*>(window_->openWindow(NavigationWindow::Notebook));
+  auto* phone = qobject_cast<PhoneWindow*>(window_->openWindow(NavigationWindow::Phone));
+  ASSERT_NE(notebook, nullptr);
+  ASSERT_NE(phone, nullptr);
+  EXPECT_EQ(notebook->windowTitle(), QStringLiteral("笔记本"));
+  EXPECT_EQ(phone->windowTitle(), QStringLiteral("手机价格"));
+  EXPECT_EQ(notebook->parentWidget(), window_.get());
+  EXPECT_EQ(phone->parentWidget(), window_.get());
 }
 
 TEST_F(MainWindowTest, AfterLoginEachWindowOpensOnceAndOwnedByTheBar) {

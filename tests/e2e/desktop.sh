@@ -66,7 +66,7 @@ start_demo_server() {
 # The client copied to $program_folder, with the demo server's settings and a cache folder of the
 # test's own. Sets client_pid.
 start_client() {
-  XDG_CACHE_HOME="$work/cache" QT_QPA_PLATFORM=xcb "$program_folder/tarvelo" \
+  XDG_CACHE_HOME="$work/cache" "$program_folder/tarvelo" \
     --config "$work/client.ini" >>"$work/client.log" 2>&1 &
   client_pid=$!
   wait_for 60 has_main_window || fail "no main window"

@@ -43,7 +43,7 @@ grep -q "^UpdatePublicKey=[0-9a-f]\{64\}$" "$work/client.ini" ||
   fail "the client settings do not trust the server's signing key"
 
 # A relative settings path: the new build still finds it from the program folder.
-(cd "$work" && QT_QPA_PLATFORM=xcb "$program_folder/Tarvelo.exe" --config client.ini \
+(cd "$work" && "$program_folder/Tarvelo.exe" --config client.ini \
   >"$work/client.log" 2>&1) &
 old_client=$!
 wait_for 60 has_question_box || fail "the installed client did not offer the update"

@@ -38,7 +38,7 @@ printf '[server]\nHost=127.0.0.1\nServerLinkPort=9\nChatLinkPort=9\nWebHost=http
   >"$work/client.ini"
 # The client asks for a notification area when it is minimised; have one running long before.
 wait_for 30 has_notification_area || fail "the notification area did not start"
-QT_QPA_PLATFORM=xcb "$client" --config "$work/client.ini" >"$work/client.log" 2>&1 &
+"$client" --config "$work/client.ini" >"$work/client.log" 2>&1 &
 pids+=($!)
 wait_for 60 has_main_window || fail "no main window"
 has_no_tray_icon || fail "a tray icon before minimising"

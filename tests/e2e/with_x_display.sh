@@ -25,4 +25,5 @@ for _ in $(seq 600); do
 done
 number=$(head -n 1 "$folder/display")
 [[ -n $number ]] || { echo "with_x_display.sh: the X server did not start" >&2; exit 1; }
-DISPLAY=":$number" "$@"
+# Everything the command starts draws on this display, whatever platform the caller chose.
+DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$@"

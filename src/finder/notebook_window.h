@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "finder/filter_group.h"
+#include "finder/notebook_details.h"
+#include "finder/notebook_window_layout.h"
+#include "finder/product_picture.h"
+
+namespace tarvelo {
+
+class MessagePresenter;
+class PriceDbRecordSet;
+struct PriceMarkups;
+
+// What NotebookWindow works with; everything referenced must outlive the window.
+struct NotebookWindowSetup {
+  PriceDbRecordSet& records;    // shared with every catalogue window
+  const PriceMarkups& markups;  // the notebook markup is read at each query
+  MessagePresenter& boxes;
+  PictureFetch fetchPicture = FetchPictureOverHttp;
+};
+
+// The notebook finder: seven exclusive check-box filters or a model search fill a three-column
+// list; a selected row shows its specification and picture, a double click copies a summary.
+class NotebookWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit NotebookWindow(NotebookWindowSetup setup, QWidget* parent = nullptr);
+
+  // The handlers of the window's buttons and list, as a click runs them.
+  void showGroup(NotebookGroup group);
+  void filter();
+  void search();
+  void showDetails();
+  void copySummary();
+
+  const FilterGroup& group(NotebookGroup group) const { return groups_[group]; }
+
+ private:
+  void fillList();
+  void setDetailTexts(const NotebookDetailTexts& texts);
+
+  NotebookWindowSetup setup_;
+  NotebookWindowControls controls_;
+  std::array<FilterGroup, kNotebookGroupCount> groups_;
+};
+
+}  // namespace tarvelo

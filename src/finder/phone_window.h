@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "finder/filter_group.h"
+#include "finder/phone_window_layout.h"
+#include "finder/product_picture.h"
+
+namespace tarvelo {
+
+class MessagePresenter;
+class PriceDbRecordSet;
+
+// What PhoneWindow works with; everything referenced must outlive the window.
+struct PhoneWindowSetup {
+  PriceDbRecordSet& records;  // shared with every catalogue window
+  MessagePresenter& boxes;
+  PictureFetch fetchPicture = FetchPictureOverHttp;
+};
+
+// The phone finder: brand, price-class and system filters fill a three-column list, prices as
+// stored; a selected phone shows its description and picture, a double click copies a summary.
+class PhoneWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PhoneWindow(PhoneWindowSetup setup, QWidget* parent = nullptr);
+
+  // The handlers of the window's button and list, as a click runs them.
+  void filter();
+  void showDetails();
+  void copySummary();
+
+  const FilterGroup& group(PhoneGroup group) const { return groups_[group]; }
+
+ private:
+  PhoneWindowSetup setup_;
+  PhoneWindowControls controls_;
+  std::array<FilterGroup, kPhoneGroupCount> groups_;
+};
+
+}  // namespace tarvelo

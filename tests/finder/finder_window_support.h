@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <map>
+#include <memory>
+
+#include "../skin/skin_test_support.h"
+#include "../update/recording_presenter.h"
+#include "finder/result_rows.h"
+#include "finder_test_support.h"
+#include "skin/images/embedded_images.h"
+
+namespace tarvelo::testing {
+
+// A finder window on the demo catalogue, driven with the mouse. Pictures come from a table of
+// the test instead of the network; every address asked for is recorded.
+class FinderWindowTest : public SkinTest {
+ protected:
+  void SetUp() override {
+    SkinTest::SetUp();
+    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
+                 std::nullopt, kPlaceStretched);
+    db_ = std::make_unique<OpenPriceDb>(DemoCatalogue(), QString::fromUtf8(kDemoPassword));
+  }
+  void TearDown() override {
+    window_.reset();
+    SkinTest::TearDown();
+  }
+
+  // Shows the window made by the test.
+  void Open(std::unique_ptr<QWidget> window) {
+    window_ = std::move(window);
+    window_->show();
+    QCoreApplication::processEvents();
+  }
+
+  QByteArray FetchPicture(const QString& address) {
+    fetched_.append(address);
+    const auto found = pictures_.find(address);
+    return found == pictures_.end() ? QByteArray() : found->second;
+  }
+
+  template <typename Widget = QWidget>
+  Widget* Control(const char* name) {
+    auto* control = window_->findChild<Widget*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  void Click(const char* name) {
+    auto* button = Control<QAbstractButton>(name);
+    ASSERT_TRUE(button->isVisible()) << name << " cannot be clicked while hidden";
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+  }
+
+  bool Checked(const char* name) { return Control<QAbstractButton>(name)->isChecked(); }
+
+  std::vector<ResultRow> Rows(const char* list) {
+    std::vector<ResultRow> rows;
+    const auto* tree = Control<QTreeWidget>(list);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = tree->topLevelItem(i);
+      rows.push_back({item->text(0), item->text(1), item->text(2)});
+    }
+    return rows;
+  }
+
+  // Clicks (or double-clicks) the list row whose column `column` holds `text`, the first of equal
+  // rows after `skip` of them.
+  void ClickRow(const char* list, int column, const QString& text, bool twice = false,
+                int skip = 0) {
+    auto* tree = Control<QTreeWidget>(list);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = tree->topLevelItem(i);
+      if (item->text(column) != text || skip-- > 0) continue;
+      tree->scrollToItem(item);
+      const QPoint at = tree->visualItemRect(item).center();
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+      // A double click as the platform delivers it: a click, then the second press as a double
+      // click, then its release.
+      if (twice) {
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+      }
+      return;
+    }
+    ADD_FAILURE() << "no row " << text.toStdString();
+  }
+
+  // The window as the screen shows it, children included.
+  QImage Picture() const {
+    QImage image(window_->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    window_->render(&image, QPoint(), window_->mask());
+    return image;
+  }
+
+  // A picture box's picture, empty when it shows none.
+  QImage Shown(const char* box) { return Control<QLabel>(box)->pixmap().toImage(); }
+
+  std::unique_ptr<OpenPriceDb> db_;
+  RecordingPresenter boxes_;
+  std::map<QString, QByteArray> pictures_;
+  QStringList fetched_;
+  std::unique_ptr<QWidget> window_;
+};
+
+}  // namespace tarvelo::testing
