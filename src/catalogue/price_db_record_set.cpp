@@ -10,22 +10,26 @@
 namespace tarvelo {
 namespace {
 
-// A result cell as the text read gives it (see jet_value_text.h); Null is empty text.
-QByteArray CellText(sqlite3_stmt* statement, int column) {
+// Appends a result cell as the text read gives it (see jet_value_text.h); Null is empty text.
+void AppendCellText(sqlite3_stmt* statement, int column, QByteArray& cells) {
   switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-      return QByteArray::number(sqlite3_column_int64(statement, column));
+      cells += QByteArray::number(sqlite3_column_int64(statement, column));
+      return;
     case SQLITE_FLOAT:
-      return JetDoubleText(sqlite3_column_double(statement, column)).toUtf8();
+      cells += JetDoubleText(sqlite3_column_double(statement, column)).toUtf8();
+      return;
     case SQLITE_NULL:
-      return {};
+      return;
     case SQLITE_BLOB: {
       const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-      return JetBinaryText(QByteArrayView(bytes, sqlite3_column_bytes(statement, column))).toUtf8();
+      cells +=
+          JetBinaryText(QByteArrayView(bytes, sqlite3_column_bytes(statement, column))).toUtf8();
+      return;
     }
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return QByteArray(text, sqlite3_column_bytes(statement, column));
+      cells.append(text, sqlite3_column_bytes(statement, column));
     }
   }
 }
@@ -83,17 +87,23 @@ bool PriceDbRecordSet::open(const QString& statement, const QStringList& values)
   for (int i = 0; i < columnCount; ++i) {
     names.append(QString::fromUtf8(sqlite3_column_name(query.get(), i)));
   }
-  std::vector<QByteArray> cells;
+  // Every cell in one buffer: a result of thousands of rows is read without an allocation per cell.
+  QByteArray cellText;
+  std::vector<qsizetype> cellEnds;
   qsizetype rows = 0;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
-    for (int i = 0; i < columnCount; ++i) cells.push_back(CellText(query.get(), i));
+    for (int i = 0; i < columnCount; ++i) {
+      AppendCellText(query.get(), i, cellText);
+      cellEnds.push_back(cellText.size());
+    }
     ++rows;
   }
   if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(database)));
 
   fieldNames_ = names;
-  cells_ = std::move(cells);
+  cellText_ = std::move(cellText);
+  cellEnds_ = std::move(cellEnds);
   rowCount_ = rows;
   position_ = 0;
   open_ = true;
@@ -103,6 +113,12 @@ bool PriceDbRecordSet::open(const QString& statement, const QStringList& values)
 bool PriceDbRecordSet::fail(const QString& description) {
   if (reportError_) reportError_(description);
   return false;
+}
+
+QByteArrayView PriceDbRecordSet::cell(qsizetype row, int index) const {
+  const std::size_t at = static_cast<std::size_t>(row * fieldNames_.size() + index);
+  const qsizetype begin = at == 0 ? 0 : cellEnds_[at - 1];
+  return QByteArrayView(cellText_).sliced(begin, cellEnds_[at] - begin);
 }
 
 int PriceDbRecordSet::fieldIndex(const QString& column) const {
@@ -130,7 +146,7 @@ bool PriceDbRecordSet::ReadText(const QString& column, QString& text) const {
   text.clear();
   const int index = fieldIndex(column);
   if (!open_ || position_ >= rowCount_ || index < 0) return false;
-  text = QString::fromUtf8(cells_[position_ * fieldNames_.size() + index]);
+  text = QString::fromUtf8(cell(position_, index));
   return true;
 }
 
@@ -140,8 +156,8 @@ bool PriceDbRecordSet::FindFirst(const QString& column, const QString& value) {
   const QByteArray wanted = value.toUtf8();
   const std::string_view wantedView(wanted.constData(), static_cast<size_t>(wanted.size()));
   for (; position_ < rowCount_; ++position_) {
-    const QByteArray& cell = cells_[position_ * fieldNames_.size() + index];
-    if (CompareJetText({cell.constData(), static_cast<size_t>(cell.size())}, wantedView) == 0) {
+    const QByteArrayView text = cell(position_, index);
+    if (CompareJetText({text.data(), static_cast<size_t>(text.size())}, wantedView) == 0) {
       return true;
     }
   }
@@ -151,7 +167,8 @@ bool PriceDbRecordSet::FindFirst(const QString& column, const QString& value) {
 void PriceDbRecordSet::CloseRecordSet() {
   open_ = false;
   fieldNames_.clear();
-  cells_.clear();
+  cellText_.clear();
+  cellEnds_.clear();
   rowCount_ = 0;
   position_ = 0;
 }

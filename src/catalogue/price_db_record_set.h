@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -52,12 +53,14 @@ class PriceDbRecordSet {
   bool open(const QString& statement, const QStringList& values);
   bool fail(const QString& description);
   int fieldIndex(const QString& column) const;
+  QByteArrayView cell(qsizetype row, int index) const;
 
   ErrorReporter reportError_;
   const PriceDbConnection* connection_ = nullptr;
   bool open_ = false;
   QStringList fieldNames_;
-  std::vector<QByteArray> cells_;  // UTF-8, row after row
+  QByteArray cellText_;              // UTF-8, cell after cell, row after row
+  std::vector<qsizetype> cellEnds_;  // where each cell of cellText_ ends
   qsizetype rowCount_ = 0;
   qsizetype position_ = 0;
 };
