@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "base/settings.h"
+#include "chat/chat_window.h"
 #include "diy/diy_window.h"
 #include "finder/notebook_window.h"
 #include "finder/phone_window.h"
@@ -18,6 +19,12 @@ void RegisterFeatureWindows(MainWindow& window) {
                    owner.urlOpener(),
                    {}};
     return new DiyWindow(owner.priceDb().recordSet(), owner.priceMarkups(), std::move(setup));
+  });
+  window.registerNavigationWindow(NavigationWindow::Chat, [](MainWindow& owner) -> QWidget* {
+    const Settings& settings = owner.settings();
+    ChatSetup setup{owner.serverAddress(), settings.port(setting::ChatLinkPort),
+                    settings.text(setting::CipherKey).toLatin1(), owner.loginState().userName};
+    return new ChatWindow(std::move(setup), owner.boxes());
   });
   window.registerNavigationWindow(NavigationWindow::Notebook, [](MainWindow& owner) -> QWidget* {
     return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes()});

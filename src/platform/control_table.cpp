@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -65,6 +67,10 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
       list->setSelectionMode(QAbstractItemView::SingleSelection);
       return list;
     }
+    case ControlKind::MultiLineEditBox:
+      return new QPlainTextEdit(text, parent);
+    case ControlKind::ListBox:
+      return new QListWidget(parent);
   }
   Q_UNREACHABLE();
 }

@@ -23,6 +23,8 @@ enum class ControlKind {
   HyperlinkBox,      // HyperlinkBox
   CheckBox,          // QCheckBox
   ReportListView,    // QTreeWidget without root decoration, with a header
+  MultiLineEditBox,  // QPlainTextEdit
+  ListBox,           // QListWidget
 };
 
 // One control of a window as data: its name, kind, place in the window (or in its parent
