@@ -1,0 +1,87 @@
+// 1,000 chat lines arriving at once in one room: from the server's write until every line is in
+// the transcript and the window's event loop is idle again.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "chat/chat_window.h"
+#include "net/compressed_frame.h"
+#include "net/data_cipher.h"
+#include "net/message.h"
+#include "platform/message_box.h"
+#include "skin/skin_engine.h"
+
+namespace {
+
+constexpr int kLines = 1000;
+constexpr char kKey[] = "HOLMBRIDGEX7315";
+
+class SilentPresenter : public tarvelo::MessagePresenter {
+ public:
+  tarvelo::MessageAnswer show(const tarvelo::MessageBoxRequest&) override {
+    return tarvelo::MessageAnswer::Ok;
+  }
+};
+
+void WaitFor(const std::function<bool()>& condition) {
+  while (!condition()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void BM_ThousandIncomingLines(benchmark::State& state) {
+  const tarvelo::DataCipher cipher{QByteArray(kKey)};
+  QByteArray burst;
+  for (int i = 0; i < kLines; ++i) {
+    burst += tarvelo::WrapCompressedFrame(tarvelo::EncodeMessage(
+        {"msbox",
+         QStringLiteral("乙友 (2026年12月14日9时30分%1秒)\r\n   第%2句：有没有i5的整机报价？")
+             .arg(i % 60)
+             .arg(i)},
+        cipher));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    SilentPresenter boxes;
+    auto window = std::make_unique<tarvelo::ChatWindow>(
+        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
+                           QStringLiteral("demo")},
+        boxes);
+    window->show();
+    WaitFor([&] { return server.hasPendingConnections(); });
+    QTcpSocket* peer = server.nextPendingConnection();
+    QCoreApplication::processEvents();
+    const QPlainTextEdit* transcript = window->controls().编辑框1;
+    state.ResumeTiming();
+
+    peer->write(burst);
+    peer->flush();
+    WaitFor([&] { return transcript->blockCount() >= 3 * kLines; });
+    QCoreApplication::processEvents();  // what the lines left for the event loop: repaints
+
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_line_us"] = benchmark::Counter(
+      kLines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+      benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_ThousandIncomingLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  tarvelo::InitSkinEngine();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
