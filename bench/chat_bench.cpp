@@ -1,7 +1,5 @@
 // 1,000 chat lines arriving at once in one room: from the server's write until every line is in
 // the transcript and the window's event loop is idle again.
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -14,7 +12,7 @@
 #include "net/data_cipher.h"
 #include "net/message.h"
 #include "platform/message_box.h"
-#include "skin/skin_engine.h"
+#include "skin_bench_main.h"
 
 namespace {
 
@@ -76,12 +74,7 @@ BENCHMARK(BM_ThousandIncomingLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// Windows under the skin engine, as the program shows them.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  tarvelo::InitSkinEngine();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunSkinBenchmarks(argc, argv, {}, [] {});
 }

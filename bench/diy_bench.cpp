@@ -1,7 +1,6 @@
 // One platform choice in the build configurator, from the choice to the last total: every query,
 // list fill and price, on the demo price list and on a generated one whose twelve component
 // tables hold 20,000 rows each.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +16,7 @@
 #include "catalogue/price_db_record_set.h"
 #include "catalogue/price_markup.h"
 #include "diy/diy_window.h"
-#include "skin/skin_engine.h"
+#include "skin_bench_main.h"
 
 namespace {
 
@@ -139,12 +138,7 @@ BENCHMARK(BM_PlatformChoice20000Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// Windows under the skin engine, as the program shows them.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  tarvelo::InitSkinEngine();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunSkinBenchmarks(argc, argv, {}, [] {});
 }
