@@ -6,9 +6,11 @@
 namespace tarvelo::admin::server {
 
 ChatLinkServer::ChatLinkServer(const ServerConfig& config, const DataCipher& cipher,
-                               const VerifiedLogins& verified, QObject* parent)
+                               const VerifiedLogins& verified,
+                               std::chrono::milliseconds idleTimeout, QObject* parent)
     : QObject(parent),
       cipher_(cipher),
+      idleTimeout_(idleTimeout),
       rooms_(config.rooms, [this, &verified, required = config.chatRequiresVerifiedLogin](
                                SessionId session, const QString& user) {
         if (!required) return true;
@@ -44,7 +46,7 @@ bool ChatLinkServer::kick(const QString& user) {
 void ChatLinkServer::accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     const SessionId id = nextId_++;
-    auto* link = new LinkSocket(socket, cipher_, this);
+    auto* link = new LinkSocket(socket, cipher_, idleTimeout_, this);
     sockets_.insert(id, link);
     rooms_.connect(id);
     connect(link, &LinkSocket::messageReceived, this,

@@ -6,7 +6,8 @@
 
 namespace tarvelo::admin::server {
 
-LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* parent)
+LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher,
+                       std::chrono::milliseconds idleTimeout, QObject* parent)
     : QObject(parent),
       socket_(socket),
       cipher_(cipher),
@@ -15,6 +16,13 @@ LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* pa
   socket_->setParent(this);
   // Each message should leave as its own segment: clients read one unit per arrival.
   socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  idle_.setSingleShot(true);
+  idle_.setInterval(idleTimeout);
+  connect(&idle_, &QTimer::timeout, this, [this] {
+    socket_->abort();
+    reportClosed();
+  });
+  idle_.start();
   connect(socket_, &QTcpSocket::readyRead, this, &LinkSocket::readAvailable);
   connect(socket_, &QTcpSocket::disconnected, this, &LinkSocket::reportClosed);
   connect(socket_, &QTcpSocket::errorOccurred, this, [this] {
@@ -48,6 +56,7 @@ void LinkSocket::reportClosed() {
 }
 
 void LinkSocket::readAvailable() {
+  idle_.start();
   for (const QByteArray& unit : receiver_.receive(socket_->readAll())) {
     const QStringList fields = DecodeMessage(unit, cipher_);
     if (!fields.isEmpty()) emit messageReceived(fields);

@@ -8,11 +8,16 @@
 #include <QObject>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <chrono>
 
 namespace tarvelo::admin::server {
 
 // One client connection of either link: cuts the incoming bytes into DataCipher units (skipping
-// keep-alives), decodes them into messages, and sends each outgoing unit in one write.
+// keep-alives), decodes them into messages, and sends each outgoing unit in one write. Clients
+// send a keep-alive every ten seconds, so a connection silent for the idle timeout is dead and
+// is closed.
 class LinkSocket : public QObject {
   Q_OBJECT
 
@@ -22,7 +27,8 @@ class LinkSocket : public QObject {
   // A client that leaves this much unread is cut off rather than buffered without end.
   static constexpr qint64 kMaxBacklog = 1024 * 1024;
 
-  LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* parent);
+  LinkSocket(QTcpSocket* socket, const DataCipher& cipher, std::chrono::milliseconds idleTimeout,
+             QObject* parent);
 
   void send(const QByteArray& unit);
   void close();
@@ -41,6 +47,7 @@ class LinkSocket : public QObject {
   const DataCipher& cipher_;
   WireReceiver receiver_;
   const QHostAddress peer_;
+  QTimer idle_;
   bool closeReported_ = false;
 };
 

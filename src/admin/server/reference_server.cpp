@@ -18,6 +18,17 @@ const QString kDemoLevel = QStringLiteral("金牌会员");
 // written at one start still trust the builds of the next.
 constexpr char kDemoSigningKeyName[] = "update.key";
 
+// How long a login may wait for its turn at the hash queue; with the hash itself it is answered
+// within a second.
+constexpr std::chrono::milliseconds kLongestLoginWait{500};
+
+// The time of one hash on this machine, the queue's first estimate.
+HashQueue::Clock::duration HashCost(const PasswordHasher& hasher) {
+  const HashQueue::Clock::time_point started = HashQueue::Clock::now();
+  hasher.hash(QStringLiteral("calibration"));
+  return HashQueue::Clock::now() - started;
+}
+
 QJsonObject Answer(bool ok, const QString& message) {
   return QJsonObject{{"ok", ok}, {"message", message}};
 }
@@ -64,8 +75,8 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
     return false;
   }
   config_ = *loaded.config;
-  accounts_ =
-      AccountStore::open(QDir(options.root).filePath("accounts.json"), options.hashLimits, error);
+  hasher_ = std::make_shared<Argon2idHasher>(options.hashParams);
+  accounts_ = AccountStore::open(QDir(options.root).filePath("accounts.json"), hasher_, error);
   if (!accounts_) return false;
   if (options.seedDemoAccount &&
       !accounts_->ensureAccount(kDemoAccount, kDemoAccount, kDemoLevel)) {
@@ -96,8 +107,13 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
   if (config_.loginAnnouncement)
     config_.loginAnnouncement->link = onWebHost(config_.loginAnnouncement->link);
 
-  serverLink_ = std::make_unique<ServerLinkServer>(*accounts_, config_, *cipher_, verified_);
-  chatLink_ = std::make_unique<ChatLinkServer>(config_, *cipher_, verified_);
+  const HashQueue::Limits hashing{
+      options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads(), kLongestLoginWait,
+      HashCost(*hasher_)};
+  serverLink_ = std::make_unique<ServerLinkServer>(*accounts_, config_, *cipher_, verified_,
+                                                   hashing, options.linkIdleTimeout);
+  chatLink_ =
+      std::make_unique<ChatLinkServer>(config_, *cipher_, verified_, options.linkIdleTimeout);
   if (!serverLink_->listen(address, options.serverLinkPort, error) ||
       !chatLink_->listen(address, options.chatLinkPort, error)) {
     return false;

@@ -43,6 +43,7 @@ class ReferenceServer {
 
   ServeOptions options_;
   ServerConfig config_;
+  std::shared_ptr<const PasswordHasher> hasher_;
   std::unique_ptr<AccountStore> accounts_;
   std::unique_ptr<DataCipher> cipher_;
   VerifiedLogins verified_;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace tarvelo::admin::server {
 
 // Everything `tarvelo-admin serve` is started with.
@@ -24,7 +26,10 @@ struct ServeOptions {
   // build that carries no signature, and the client settings trust it.
   bool demoUpdateSigning = false;
   QString clientConfig;  // client settings file to write, or empty
-  HashLimits hashLimits = HashLimits::Interactive;
+  HashParams hashParams = kGuidanceHash;
+  int hashThreads = 0;  // 0: one fewer than the cores
+  // Three of the clients' keep-alive periods.
+  std::chrono::milliseconds linkIdleTimeout{30000};
   QByteArray cipherKey;
   QString priceDbPassword;
 };
