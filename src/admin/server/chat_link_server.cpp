@@ -21,6 +21,7 @@ ChatLinkServer::ChatLinkServer(const ServerConfig& config, const DataCipher& cip
 }
 
 bool ChatLinkServer::listen(const QHostAddress& address, quint16 port, QString& error) {
+  server_.setListenBacklogSize(kListenBacklog);
   if (server_.listen(address, port)) return true;
   error = server_.errorString();
   return false;

@@ -14,6 +14,10 @@
 
 namespace tarvelo::admin::server {
 
+// Connections the kernel may hold for a link until the server accepts them: a burst of logins
+// beyond the default 50 would otherwise wait seconds for the client's SYN to be sent again.
+inline constexpr int kListenBacklog = 1024;
+
 // One client connection of either link: cuts the incoming bytes into DataCipher units (skipping
 // keep-alives), decodes them into messages, and sends each outgoing unit in one write. Clients
 // send a keep-alive every ten seconds, so a connection silent for the idle timeout is dead and

@@ -23,6 +23,7 @@ ServerLinkServer::~ServerLinkServer() {
 }
 
 bool ServerLinkServer::listen(const QHostAddress& address, quint16 port, QString& error) {
+  server_.setListenBacklogSize(kListenBacklog);
   if (server_.listen(address, port)) return true;
   error = server_.errorString();
   return false;
