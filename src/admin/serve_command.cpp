@@ -67,6 +67,10 @@ int RunServeCommand(const QStringList& arguments) {
       {"chat-port", "ChatLink port (default 19730; 0 picks a free one)", "N"},
       {"http-port", "web host port (default 8080; 0 picks a free one)", "N"},
       {"public-url", "the web host as clients reach it (default http://ADDR:PORT)", "URL"},
+      {"publish-dir",
+       "also write every web resource into DIR as plain files, for a web server in front", "DIR"},
+      {"no-web-host",
+       "run no built-in web host: the web server at --public-url serves --publish-dir"},
       {"offer-update",
        "offer this program build, signed with tarvelo-admin sign (with --demo, an unsigned one is "
        "signed with the key in the root)",
@@ -116,6 +120,11 @@ int RunServeCommand(const QStringList& arguments) {
     return Fail(QStringLiteral("a port must be a number from 0 to 65535"));
   }
   options.publicUrl = parser.value("public-url");
+  options.publishDir = parser.value("publish-dir");
+  options.webHost = !parser.isSet("no-web-host");
+  if (!options.webHost && (options.publicUrl.isEmpty() || options.publishDir.isEmpty())) {
+    return Fail(QStringLiteral("--no-web-host needs --public-url and --publish-dir"));
+  }
   options.offerUpdate = parser.value("offer-update");
   if (parser.isSet("offer-build")) {
     bool ok = false;

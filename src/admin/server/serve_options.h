@@ -19,7 +19,11 @@ struct ServeOptions {
   quint16 serverLinkPort = 19750;
   quint16 chatLinkPort = 19730;
   quint16 webPort = 8080;
-  QString publicUrl;         // the web host as clients reach it; empty: from the bound address
+  QString publicUrl;  // the web host as clients reach it; empty: from the bound address
+  // Without the built-in web host, a web server in front serves the publication (written to
+  // publishDir) at publicUrl.
+  bool webHost = true;
+  QString publishDir;        // where to write the publication as plain files, or empty
   QString offerUpdate;       // a program build to offer, or empty
   long long offerBuild = 0;  // its build number; 0: one above the client's
   // The demo's own signing key (ROOT/update.key, made at the first start): signs an offered
