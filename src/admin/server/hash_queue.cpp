@@ -30,14 +30,15 @@ std::size_t HashQueue::bound() const {
   return std::max<std::size_t>(1, static_cast<std::size_t>(jobs));
 }
 
-bool HashQueue::submit(std::function<bool()> wanted, std::function<void()> work) {
+bool HashQueue::submit(std::function<bool()> wanted, std::function<void()> work,
+                       std::function<void()> late) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_ || jobs_.size() >= bound()) {
       ++counts_.refused;
       return false;
     }
-    jobs_.push_back({std::move(wanted), std::move(work)});
+    jobs_.push_back({std::move(wanted), std::move(work), std::move(late), Clock::now()});
   }
   ready_.notify_one();
   return true;
@@ -80,6 +81,12 @@ void HashQueue::runWorker() {
       continue;
     }
     const Clock::time_point started = Clock::now();
+    if (started - job.queuedAt > 2 * limits_.maxWait) {
+      job.late();
+      std::lock_guard lock(mutex_);
+      ++counts_.late;
+      continue;
+    }
     job.work();
     const double ns = static_cast<double>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - started).count());

@@ -13,8 +13,10 @@ namespace tarvelo::admin::server {
 
 // Password hashing jobs on a few worker threads, in arrival order. The wait is bounded: a job is
 // refused at once when the jobs ahead of it would take longer than `maxWait`, judged by what the
-// recent jobs cost. A job whose requester has gone by its turn is dropped unrun, so that a flood
-// of abandoned requests costs nothing.
+// recent jobs cost; a job that has waited twice that anyway (the machine slowed down) is given up
+// at its turn, so that its requester hears within about a second either way. A job whose
+// requester has gone by its turn is dropped unrun, so that a flood of abandoned requests costs
+// nothing.
 class HashQueue {
  public:
   using Clock = std::chrono::steady_clock;
@@ -27,6 +29,7 @@ class HashQueue {
     std::uint64_t run = 0;
     std::uint64_t dropped = 0;  // the requester had gone
     std::uint64_t refused = 0;  // the queue was full
+    std::uint64_t late = 0;     // given up after waiting too long
   };
 
   explicit HashQueue(const Limits& limits);
@@ -35,8 +38,10 @@ class HashQueue {
   HashQueue& operator=(const HashQueue&) = delete;
 
   // False, at once and without queuing, when the queue is full or shut down. `wanted` is asked on
-  // the worker right before `work` would run.
-  bool submit(std::function<bool()> wanted, std::function<void()> work);
+  // the worker right before `work` would run; `late` runs there instead when the job has waited
+  // too long.
+  bool submit(
+      std::function<bool()> wanted, std::function<void()> work, std::function<void()> late = [] {});
   // Forgets the queued jobs and waits only for the running ones.
   void shutdown();
   Counts counts() const;
@@ -46,6 +51,8 @@ class HashQueue {
   struct Job {
     std::function<bool()> wanted;
     std::function<void()> work;
+    std::function<void()> late;
+    Clock::time_point queuedAt;
   };
   void runWorker();
   std::size_t bound() const;  // callers hold mutex_

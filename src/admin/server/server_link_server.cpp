@@ -85,8 +85,7 @@ void ServerLinkServer::runNext(SessionId id) {
 }
 
 void ServerLinkServer::hash(SessionId id, const ServerLinkRequest& request) {
-  Session& session = sessions_[id];
-  std::shared_ptr<std::atomic<bool>> open = session.open;
+  std::shared_ptr<std::atomic<bool>> open = sessions_[id].open;
   // The workers are joined before this object goes, and an answer posted to it after that is
   // discarded with it.
   const bool queued = hashing_.submit(
@@ -102,12 +101,21 @@ void ServerLinkServer::hash(SessionId id, const ServerLinkRequest& request) {
           QMetaObject::invokeMethod(
               this, [this, id, reply] { finish(id, {reply}); }, Qt::QueuedConnection);
         }
+      },
+      [this, id] {
+        QMetaObject::invokeMethod(
+            this, [this, id] { giveUp(id); }, Qt::QueuedConnection);
       });
-  if (!queued) {
-    // Busy stays set: nothing more of this connection is worked on until it has gone.
-    session.queue.clear();
-    session.socket->close();
-  }
+  if (!queued) giveUp(id);
+}
+
+void ServerLinkServer::giveUp(SessionId id) {
+  const auto it = sessions_.find(id);
+  if (it == sessions_.end()) return;
+  // Busy stays set: nothing more of this connection is worked on until it has gone.
+  it->busy = true;
+  it->queue.clear();
+  it->socket->close();
 }
 
 void ServerLinkServer::finishVerify(SessionId id, const ServerLinkRequest& request,

@@ -22,8 +22,9 @@ namespace tarvelo::admin::server {
 
 // The server link: login, markups, registration and announcements. Password hashing runs on the
 // hash queue; each session's requests are still answered in their order. A connection whose
-// request finds the queue full is closed at once: a refusal would tell the user the password is
-// wrong and empty its box, while after a close the next click simply connects again.
+// request finds the queue full (or waits too long in it) is closed: a refusal would tell the
+// user the password is wrong and empty its box, while after a close the next click simply
+// connects again.
 class ServerLinkServer : public QObject {
   Q_OBJECT
 
@@ -61,6 +62,8 @@ class ServerLinkServer : public QObject {
   void finish(SessionId id, const QList<QStringList>& replies);
   void send(Session& session, const QStringList& fields);
   void hash(SessionId id, const ServerLinkRequest& request);
+  // Closes a connection whose request the hash queue could not take, or took too late.
+  void giveUp(SessionId id);
 
   AccountStore& accounts_;
   const ServerConfig& config_;
