@@ -41,7 +41,17 @@ void LinkSocket::send(const QByteArray& unit) {
     socket_->abort();
     return;
   }
-  socket_->write(unit);
+  qsizetype sent = 0;
+  if (socket_->bytesToWrite() == 0) {
+    // Nothing of ours waits in Qt's buffer, so the kernel may take the unit straight away: a chat
+    // line goes to every member of a room, and this spares the buffer's work each time.
+    const ssize_t n = ::send(static_cast<int>(socket_->socketDescriptor()), unit.constData(),
+                             static_cast<size_t>(unit.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n > 0) sent = n;
+  }
+  if (sent == unit.size()) return;
+  // The rest, and any error, is Qt's to handle.
+  socket_->write(unit.constData() + sent, unit.size() - sent);
   socket_->flush();
 }
 
