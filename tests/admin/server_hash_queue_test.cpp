@@ -68,12 +68,12 @@ TEST(HashQueueTest, JobsWhoseRequesterLeftAreDroppedUnrun) {
   EXPECT_EQ(held.queue.counts().dropped, 2u);
 }
 
-TEST(HashQueueTest, AJobThatWaitedTwiceTheLongestWaitIsGivenUp) {
+TEST(HashQueueTest, AJobThatWaitedBeyondTheLongestWaitIsGivenUp) {
   HeldQueue held;
   std::atomic<int> runs = 0;
   std::atomic<int> givenUp = 0;
   ASSERT_TRUE(held.queue.submit([] { return true; }, [&] { ++runs; }, [&] { ++givenUp; }));
-  std::this_thread::sleep_for(700ms);  // beyond twice the 300 ms wait the queue allows
+  std::this_thread::sleep_for(700ms);  // well beyond the 300 ms wait the queue allows
   held.release();
   while (held.queue.counts().late < 1) std::this_thread::yield();
 

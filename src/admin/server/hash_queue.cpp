@@ -81,7 +81,7 @@ void HashQueue::runWorker() {
       continue;
     }
     const Clock::time_point started = Clock::now();
-    if (started - job.queuedAt > 2 * limits_.maxWait) {
+    if (started - job.queuedAt > limits_.maxWait * 3 / 2) {
       job.late();
       std::lock_guard lock(mutex_);
       ++counts_.late;

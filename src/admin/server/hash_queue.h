@@ -13,8 +13,8 @@ namespace tarvelo::admin::server {
 
 // Password hashing jobs on a few worker threads, in arrival order. The wait is bounded: a job is
 // refused at once when the jobs ahead of it would take longer than `maxWait`, judged by what the
-// recent jobs cost; a job that has waited twice that anyway (the machine slowed down) is given up
-// at its turn, so that its requester hears within about a second either way. A job whose
+// recent jobs cost; a job that has waited half as long again anyway (the machine slowed down) is
+// given up at its turn, so that its requester hears within about a second either way. A job whose
 // requester has gone by its turn is dropped unrun, so that a flood of abandoned requests costs
 // nothing.
 class HashQueue {
