@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 
 #include "admin/admin_command.h"
@@ -27,6 +28,17 @@ bool ReadPort(const QCommandLineParser& parser, const QString& name, quint16& po
   const uint value = parser.value(name).toUInt(&ok);
   if (!ok || value > 65535) return false;
   port = static_cast<quint16>(value);
+  return true;
+}
+
+// Leaves `value` alone when the option is absent; false when it is not a number >= `least`.
+bool ReadAtLeast(const QCommandLineParser& parser, const QString& name, std::uint32_t least,
+                 std::uint32_t& value) {
+  if (!parser.isSet(name)) return true;
+  bool ok = false;
+  const uint read = parser.value(name).toUInt(&ok);
+  if (!ok || read < least) return false;
+  value = read;
   return true;
 }
 
@@ -55,6 +67,10 @@ int RunServeCommand(const QStringList& arguments) {
       {"chat-port", "ChatLink port (default 19730; 0 picks a free one)", "N"},
       {"http-port", "web host port (default 8080; 0 picks a free one)", "N"},
       {"public-url", "the web host as clients reach it (default http://ADDR:PORT)", "URL"},
+      {"publish-dir",
+       "also write every web resource into DIR as plain files, for a web server in front", "DIR"},
+      {"no-web-host",
+       "run no built-in web host: the web server at --public-url serves --publish-dir"},
       {"offer-update",
        "offer this program build, signed with tarvelo-admin sign (with --demo, an unsigned one is "
        "signed with the key in the root)",
@@ -65,7 +81,18 @@ int RunServeCommand(const QStringList& arguments) {
        "shared secrets)",
        "FILE"},
       {"config", "settings file with the cipher key and the database password", "FILE"},
-      {"hash-limits", "password hashing: interactive (default) or min (tests only)", "LIMITS"},
+      {"hash-limits",
+       "password hashing: interactive (default, Argon2id 19 MiB, 2 passes) or min (tests only)",
+       "LIMITS"},
+      {"hash-memory",
+       "Argon2id memory in KiB (at least 19456); stored hashes move to it at their next login",
+       "KIB"},
+      {"hash-passes", "Argon2id passes (at least 2); stored hashes move to it likewise", "N"},
+      {"hash-threads", "password hashing threads (default: one fewer than the cores)", "N"},
+      {"link-idle-timeout",
+       "close a ServerLink or ChatLink connection silent this long (default 30, three keep-alive "
+       "periods)",
+       "SECONDS"},
   });
   parser.addHelpOption();
   parser.process(QStringList{QStringLiteral("tarvelo-admin serve")} + arguments);
@@ -93,6 +120,11 @@ int RunServeCommand(const QStringList& arguments) {
     return Fail(QStringLiteral("a port must be a number from 0 to 65535"));
   }
   options.publicUrl = parser.value("public-url");
+  options.publishDir = parser.value("publish-dir");
+  options.webHost = !parser.isSet("no-web-host");
+  if (!options.webHost && (options.publicUrl.isEmpty() || options.publishDir.isEmpty())) {
+    return Fail(QStringLiteral("--no-web-host needs --public-url and --publish-dir"));
+  }
   options.offerUpdate = parser.value("offer-update");
   if (parser.isSet("offer-build")) {
     bool ok = false;
@@ -102,10 +134,25 @@ int RunServeCommand(const QStringList& arguments) {
   options.clientConfig = parser.value("client-config");
   const QString limits = parser.value("hash-limits");
   if (limits == QLatin1String("min")) {
-    options.hashLimits = server::HashLimits::Minimum;
+    options.hashParams = server::kMinimumHash;
   } else if (!limits.isEmpty() && limits != QLatin1String("interactive")) {
     return Fail(QStringLiteral("--hash-limits is interactive or min"));
   }
+  // Weaker than the guidance is refused: the test limits are chosen by name, never by accident.
+  if (!ReadAtLeast(parser, "hash-memory", server::kGuidanceHash.memoryKiB,
+                   options.hashParams.memoryKiB) ||
+      !ReadAtLeast(parser, "hash-passes", server::kGuidanceHash.passes,
+                   options.hashParams.passes)) {
+    return Fail(QStringLiteral("--hash-memory is at least 19456 and --hash-passes at least 2"));
+  }
+  std::uint32_t threads = 0;
+  std::uint32_t idleSeconds = 0;
+  if (!ReadAtLeast(parser, "hash-threads", 1, threads) ||
+      !ReadAtLeast(parser, "link-idle-timeout", 1, idleSeconds)) {
+    return Fail(QStringLiteral("--hash-threads and --link-idle-timeout are at least 1"));
+  }
+  if (threads) options.hashThreads = static_cast<int>(threads);
+  if (idleSeconds) options.linkIdleTimeout = std::chrono::seconds(idleSeconds);
   const Settings settings(parser.value("config"));
   options.cipherKey = settings.text(setting::CipherKey).toLatin1();
   options.priceDbPassword = settings.text(setting::PriceDbPassword);

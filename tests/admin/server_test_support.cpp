@@ -127,11 +127,11 @@ std::pair<int, QString> ServerProcess::admin(const QString& command,
           QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError()).trimmed()};
 }
 
-HttpAnswer HttpGet(const QString& baseUrl, const QString& path) {
+HttpAnswer HttpGet(const QString& baseUrl, const QString& path, int timeoutSeconds) {
   const QUrl url(baseUrl);
   httplib::Client client(url.host().toStdString(), url.port());
-  client.set_connection_timeout(5);
-  client.set_read_timeout(10);
+  client.set_connection_timeout(timeoutSeconds);
+  client.set_read_timeout(timeoutSeconds);
   const httplib::Result result = client.Get(path.toStdString());
   if (!result) return {};
   return {result->status, QByteArray::fromStdString(result->body),

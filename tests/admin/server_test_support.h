@@ -74,13 +74,13 @@ class ServerProcess {
   QString webUrl_;
 };
 
-// A whole HTTP GET; status 0 when the request failed.
+// A whole HTTP GET; status 0 when the request failed or took longer than the timeout.
 struct HttpAnswer {
   int status = 0;
   QByteArray body;
   QString contentType;
 };
-HttpAnswer HttpGet(const QString& baseUrl, const QString& path);
+HttpAnswer HttpGet(const QString& baseUrl, const QString& path, int timeoutSeconds = 10);
 
 // Logs in on the server link (verifying the name for the chat link from this address).
 bool LogIn(quint16 serverLinkPort, const QString& name, const QString& password);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -52,6 +53,20 @@ TEST_F(WebContentTest, NothingOutsideTheFolder) {
   }
   const QString absolute = dir_.filePath("secret.txt");
   EXPECT_FALSE(content_.find(absolute)) << "an absolute file path read as a URL path";
+}
+
+TEST_F(WebContentTest, ExportWritesWhatIsServedAndNothingElse) {
+  const QString out = dir_.filePath("publication");
+  QString error;
+  ASSERT_TRUE(content_.exportTo(out, error)) << error.toStdString();
+  QStringList written;
+  QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) written.append(QDir(out).relativeFilePath(it.next()));
+  written.sort();
+  EXPECT_EQ(written, (QStringList{"pcdiy/pingtaijieshao.txt", "testpic/a b.png", "vemtusj.txt"}));
+  QFile manifest(out + "/vemtusj.txt");
+  ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+  EXPECT_EQ(manifest.readAll(), "manifest");
 }
 
 TEST(ManifestTest, FourGbkPiecesEvenWithoutAVersion) {

@@ -5,16 +5,33 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include "net/message.h"
 
 namespace tarvelo::admin::server {
+namespace {
 
-std::unique_ptr<AccountStore> AccountStore::open(const QString& path, HashLimits limits,
+QString RandomPassword() {
+  QByteArray bytes(16, Qt::Uninitialized);
+  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()),
+                                        bytes.size() / int{sizeof(quint32)});
+  return QString::fromLatin1(bytes.toHex());
+}
+
+}  // namespace
+
+std::unique_ptr<AccountStore> AccountStore::open(const QString& path,
+                                                 std::shared_ptr<const PasswordHasher> hasher,
                                                  QString& error) {
-  std::unique_ptr<AccountStore> store(new AccountStore(path, limits));
+  std::unique_ptr<AccountStore> store(new AccountStore(path, std::move(hasher)));
   if (!store->load(error)) return nullptr;
+  store->dummyHash_ = store->hasher_->hash(RandomPassword());
+  if (store->dummyHash_.isEmpty()) {
+    error = QStringLiteral("cannot hash a password (out of memory?)");
+    return nullptr;
+  }
   return store;
 }
 
@@ -59,16 +76,32 @@ bool AccountStore::save() const {
   return file.commit();
 }
 
-std::optional<QString> AccountStore::verify(const QString& name, const QString& password) const {
-  Account account;
+std::optional<QString> AccountStore::verify(const QString& name, const QString& password) {
+  std::optional<Account> account;
   {
     std::lock_guard lock(mutex_);
     const auto it = accounts_.constFind(name);
-    if (it == accounts_.cend()) return std::nullopt;
-    account = *it;
+    if (it != accounts_.cend()) account = *it;
   }
-  if (!VerifyPassword(account.passwordHash, password)) return std::nullopt;
-  return account.level;
+  const bool matches = hasher_->verify(account ? account->passwordHash : dummyHash_, password);
+  if (!account || !matches) return std::nullopt;
+  if (hasher_->needsRehash(account->passwordHash)) {
+    upgradeHash(name, account->passwordHash, password);
+  }
+  return account->level;
+}
+
+void AccountStore::upgradeHash(const QString& name, const QByteArray& old,
+                               const QString& password) {
+  const QByteArray hash = hasher_->hash(password);
+  if (hash.isEmpty()) return;
+  std::lock_guard lock(mutex_);
+  const auto it = accounts_.find(name);
+  // Another login of the account may have upgraded it meanwhile.
+  if (it == accounts_.end() || it->passwordHash != old) return;
+  it->passwordHash = hash;
+  // The old hash still verifies: keep it rather than lose the account to a failed write.
+  if (!save()) it->passwordHash = old;
 }
 
 AccountStore::RegisterOutcome AccountStore::registerAccount(const Registration& registration,
@@ -84,7 +117,7 @@ AccountStore::RegisterOutcome AccountStore::registerAccount(const Registration& 
     std::lock_guard lock(mutex_);
     if (accounts_.contains(registration.name)) return RegisterOutcome::NameTaken;
   }
-  const QByteArray hash = HashPassword(registration.password, limits_);
+  const QByteArray hash = hasher_->hash(registration.password);
   if (hash.isEmpty()) return RegisterOutcome::StorageFailed;
   std::lock_guard lock(mutex_);
   // Checked again: another registration of the name may have finished while this one hashed.

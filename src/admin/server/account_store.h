@@ -21,8 +21,9 @@ struct Registration {
 };
 
 // The accounts of the message server, kept in one JSON file that is replaced atomically on every
-// change. Passwords are stored only as salted hashes. Safe to use from several threads: the slow
-// hashing runs outside the lock.
+// change. Passwords are stored only as salted hashes, each with its parameters; a hash made under
+// other parameters than the hasher's is replaced at the account's next login. Safe to use from
+// several threads: the slow hashing runs outside the lock.
 class AccountStore {
  public:
   enum class RegisterOutcome {
@@ -34,10 +35,13 @@ class AccountStore {
   };
 
   // Reads the file when it exists; nothing when it exists but cannot be read (reason in `error`).
-  static std::unique_ptr<AccountStore> open(const QString& path, HashLimits limits, QString& error);
+  static std::unique_ptr<AccountStore> open(const QString& path,
+                                            std::shared_ptr<const PasswordHasher> hasher,
+                                            QString& error);
 
-  // The member level of the account, or nothing when the name or the password is wrong.
-  std::optional<QString> verify(const QString& name, const QString& password) const;
+  // The member level of the account, or nothing when the name or the password is wrong. An
+  // unknown name costs one hash check like a known one, so that timing tells nothing.
+  std::optional<QString> verify(const QString& name, const QString& password);
   RegisterOutcome registerAccount(const Registration& registration, const QString& level);
   // Creates the account unless the name exists; false only when storing failed.
   bool ensureAccount(const QString& name, const QString& password, const QString& level);
@@ -53,12 +57,15 @@ class AccountStore {
     QString registered;  // ISO date and time, UTC
   };
 
-  AccountStore(QString path, HashLimits limits) : path_(std::move(path)), limits_(limits) {}
+  AccountStore(QString path, std::shared_ptr<const PasswordHasher> hasher)
+      : path_(std::move(path)), hasher_(std::move(hasher)) {}
   bool load(QString& error);
   bool save() const;  // callers hold mutex_
+  void upgradeHash(const QString& name, const QByteArray& old, const QString& password);
 
   const QString path_;
-  const HashLimits limits_;
+  const std::shared_ptr<const PasswordHasher> hasher_;
+  QByteArray dummyHash_;  // of a random password, checked for names that have no account
   mutable std::mutex mutex_;
   QHash<QString, Account> accounts_;
 };

@@ -6,9 +6,11 @@
 namespace tarvelo::admin::server {
 
 ChatLinkServer::ChatLinkServer(const ServerConfig& config, const DataCipher& cipher,
-                               const VerifiedLogins& verified, QObject* parent)
+                               const VerifiedLogins& verified,
+                               std::chrono::milliseconds idleTimeout, QObject* parent)
     : QObject(parent),
       cipher_(cipher),
+      idleTimeout_(idleTimeout),
       rooms_(config.rooms, [this, &verified, required = config.chatRequiresVerifiedLogin](
                                SessionId session, const QString& user) {
         if (!required) return true;
@@ -19,6 +21,7 @@ ChatLinkServer::ChatLinkServer(const ServerConfig& config, const DataCipher& cip
 }
 
 bool ChatLinkServer::listen(const QHostAddress& address, quint16 port, QString& error) {
+  server_.setListenBacklogSize(kListenBacklog);
   if (server_.listen(address, port)) return true;
   error = server_.errorString();
   return false;
@@ -44,7 +47,7 @@ bool ChatLinkServer::kick(const QString& user) {
 void ChatLinkServer::accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     const SessionId id = nextId_++;
-    auto* link = new LinkSocket(socket, cipher_, this);
+    auto* link = new LinkSocket(socket, cipher_, idleTimeout_, this);
     sockets_.insert(id, link);
     rooms_.connect(id);
     connect(link, &LinkSocket::messageReceived, this,

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QTcpServer>
 
+#include <chrono>
+
 namespace tarvelo::admin::server {
 
 // The chat link: room list, entering rooms, relaying chat lines and head counts. Every message
@@ -19,7 +21,8 @@ class ChatLinkServer : public QObject {
 
  public:
   ChatLinkServer(const ServerConfig& config, const DataCipher& cipher,
-                 const VerifiedLogins& verified, QObject* parent = nullptr);
+                 const VerifiedLogins& verified, std::chrono::milliseconds idleTimeout,
+                 QObject* parent = nullptr);
 
   bool listen(const QHostAddress& address, quint16 port, QString& error);
   quint16 port() const { return server_.serverPort(); }
@@ -35,6 +38,7 @@ class ChatLinkServer : public QObject {
   void deliver(const QList<Outgoing>& messages);
 
   const DataCipher& cipher_;
+  const std::chrono::milliseconds idleTimeout_;
   QTcpServer server_;
   ChatRooms rooms_;
   QHash<SessionId, LinkSocket*> sockets_;

@@ -6,7 +6,8 @@
 
 namespace tarvelo::admin::server {
 
-LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* parent)
+LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher,
+                       std::chrono::milliseconds idleTimeout, QObject* parent)
     : QObject(parent),
       socket_(socket),
       cipher_(cipher),
@@ -15,6 +16,13 @@ LinkSocket::LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* pa
   socket_->setParent(this);
   // Each message should leave as its own segment: clients read one unit per arrival.
   socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  idle_.setSingleShot(true);
+  idle_.setInterval(idleTimeout);
+  connect(&idle_, &QTimer::timeout, this, [this] {
+    socket_->abort();
+    reportClosed();
+  });
+  idle_.start();
   connect(socket_, &QTcpSocket::readyRead, this, &LinkSocket::readAvailable);
   connect(socket_, &QTcpSocket::disconnected, this, &LinkSocket::reportClosed);
   connect(socket_, &QTcpSocket::errorOccurred, this, [this] {
@@ -33,7 +41,17 @@ void LinkSocket::send(const QByteArray& unit) {
     socket_->abort();
     return;
   }
-  socket_->write(unit);
+  qsizetype sent = 0;
+  if (socket_->bytesToWrite() == 0) {
+    // Nothing of ours waits in Qt's buffer, so the kernel may take the unit straight away: a chat
+    // line goes to every member of a room, and this spares the buffer's work each time.
+    const ssize_t n = ::send(static_cast<int>(socket_->socketDescriptor()), unit.constData(),
+                             static_cast<size_t>(unit.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n > 0) sent = n;
+  }
+  if (sent == unit.size()) return;
+  // The rest, and any error, is Qt's to handle.
+  socket_->write(unit.constData() + sent, unit.size() - sent);
   socket_->flush();
 }
 
@@ -48,6 +66,7 @@ void LinkSocket::reportClosed() {
 }
 
 void LinkSocket::readAvailable() {
+  idle_.start();
   for (const QByteArray& unit : receiver_.receive(socket_->readAll())) {
     const QStringList fields = DecodeMessage(unit, cipher_);
     if (!fields.isEmpty()) emit messageReceived(fields);

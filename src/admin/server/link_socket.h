@@ -8,11 +8,20 @@
 #include <QObject>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <chrono>
 
 namespace tarvelo::admin::server {
 
+// Connections the kernel may hold for a link until the server accepts them: a burst of logins
+// beyond the default 50 would otherwise wait seconds for the client's SYN to be sent again.
+inline constexpr int kListenBacklog = 1024;
+
 // One client connection of either link: cuts the incoming bytes into DataCipher units (skipping
-// keep-alives), decodes them into messages, and sends each outgoing unit in one write.
+// keep-alives), decodes them into messages, and sends each outgoing unit in one write. Clients
+// send a keep-alive every ten seconds, so a connection silent for the idle timeout is dead and
+// is closed.
 class LinkSocket : public QObject {
   Q_OBJECT
 
@@ -22,7 +31,8 @@ class LinkSocket : public QObject {
   // A client that leaves this much unread is cut off rather than buffered without end.
   static constexpr qint64 kMaxBacklog = 1024 * 1024;
 
-  LinkSocket(QTcpSocket* socket, const DataCipher& cipher, QObject* parent);
+  LinkSocket(QTcpSocket* socket, const DataCipher& cipher, std::chrono::milliseconds idleTimeout,
+             QObject* parent);
 
   void send(const QByteArray& unit);
   void close();
@@ -41,6 +51,7 @@ class LinkSocket : public QObject {
   const DataCipher& cipher_;
   WireReceiver receiver_;
   const QHostAddress peer_;
+  QTimer idle_;
   bool closeReported_ = false;
 };
 

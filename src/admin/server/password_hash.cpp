@@ -10,27 +10,34 @@ bool SodiumReady() {
   return ready;
 }
 
+constexpr size_t kBytesPerKiB = 1024;
+
 }  // namespace
 
-QByteArray HashPassword(const QString& password, HashLimits limits) {
+QByteArray Argon2idHasher::hash(const QString& password) const {
   if (!SodiumReady()) return {};
   const QByteArray plain = password.toUtf8();
-  const bool interactive = limits == HashLimits::Interactive;
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(
-          hash, plain.constData(), static_cast<unsigned long long>(plain.size()),
-          interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN,
-          interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN) != 0) {
+  char hash[crypto_pwhash_argon2id_STRBYTES];
+  if (crypto_pwhash_argon2id_str(hash, plain.constData(),
+                                 static_cast<unsigned long long>(plain.size()), params_.passes,
+                                 params_.memoryKiB * kBytesPerKiB) != 0) {
     return {};
   }
   return QByteArray(hash);
 }
 
-bool VerifyPassword(const QByteArray& hash, const QString& password) {
+bool Argon2idHasher::verify(const QByteArray& hash, const QString& password) const {
   if (!SodiumReady() || hash.isEmpty()) return false;
   const QByteArray plain = password.toUtf8();
-  return crypto_pwhash_str_verify(hash.constData(), plain.constData(),
-                                  static_cast<unsigned long long>(plain.size())) == 0;
+  return crypto_pwhash_argon2id_str_verify(hash.constData(), plain.constData(),
+                                           static_cast<unsigned long long>(plain.size())) == 0;
+}
+
+bool Argon2idHasher::needsRehash(const QByteArray& hash) const {
+  if (!SodiumReady()) return false;
+  // Non-zero for other parameters (1) and for a text that is no Argon2id hash at all (-1).
+  return crypto_pwhash_argon2id_str_needs_rehash(hash.constData(), params_.passes,
+                                                 params_.memoryKiB * kBytesPerKiB) != 0;
 }
 
 }  // namespace tarvelo::admin::server

@@ -18,6 +18,17 @@ const QString kDemoLevel = QStringLiteral("金牌会员");
 // written at one start still trust the builds of the next.
 constexpr char kDemoSigningKeyName[] = "update.key";
 
+// How long a login may wait for its turn at the hash queue; with the hash itself it is answered
+// within a second.
+constexpr std::chrono::milliseconds kLongestLoginWait{500};
+
+// The time of one hash on this machine, the queue's first estimate.
+HashQueue::Clock::duration HashCost(const PasswordHasher& hasher) {
+  const HashQueue::Clock::time_point started = HashQueue::Clock::now();
+  hasher.hash(QStringLiteral("calibration"));
+  return HashQueue::Clock::now() - started;
+}
+
 QJsonObject Answer(bool ok, const QString& message) {
   return QJsonObject{{"ok", ok}, {"message", message}};
 }
@@ -64,8 +75,8 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
     return false;
   }
   config_ = *loaded.config;
-  accounts_ =
-      AccountStore::open(QDir(options.root).filePath("accounts.json"), options.hashLimits, error);
+  hasher_ = std::make_shared<Argon2idHasher>(options.hashParams);
+  accounts_ = AccountStore::open(QDir(options.root).filePath("accounts.json"), hasher_, error);
   if (!accounts_) return false;
   if (options.seedDemoAccount &&
       !accounts_->ensureAccount(kDemoAccount, kDemoAccount, kDemoLevel)) {
@@ -79,11 +90,13 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
     error = QStringLiteral("%1 is not an IP address").arg(options.bindAddress);
     return false;
   }
-  web_ = std::make_unique<WebHost>(content_);
-  if (!web_->bind(options.bindAddress, options.webPort, error)) return false;
+  if (options.webHost) {
+    web_ = std::make_unique<WebHost>(content_);
+    if (!web_->bind(options.bindAddress, options.webPort, error)) return false;
+  }
   baseUrl_ =
       options.publicUrl.isEmpty()
-          ? QStringLiteral("http://%1:%2").arg(ReachableHost(options.bindAddress)).arg(web_->port())
+          ? QStringLiteral("http://%1:%2").arg(ReachableHost(options.bindAddress)).arg(webPort())
           : options.publicUrl;
   if (baseUrl_.endsWith('/')) baseUrl_.chop(1);
   std::optional<KeyPair> signingKey;
@@ -93,11 +106,17 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
     if (!signingKey) return false;
   }
   if (!Publish(options, config_, baseUrl_, signingKey, content_, error)) return false;
+  if (!options.publishDir.isEmpty() && !content_.exportTo(options.publishDir, error)) return false;
   if (config_.loginAnnouncement)
     config_.loginAnnouncement->link = onWebHost(config_.loginAnnouncement->link);
 
-  serverLink_ = std::make_unique<ServerLinkServer>(*accounts_, config_, *cipher_, verified_);
-  chatLink_ = std::make_unique<ChatLinkServer>(config_, *cipher_, verified_);
+  const HashQueue::Limits hashing{
+      options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads(), kLongestLoginWait,
+      HashCost(*hasher_)};
+  serverLink_ = std::make_unique<ServerLinkServer>(*accounts_, config_, *cipher_, verified_,
+                                                   hashing, options.linkIdleTimeout);
+  chatLink_ =
+      std::make_unique<ChatLinkServer>(config_, *cipher_, verified_, options.linkIdleTimeout);
   if (!serverLink_->listen(address, options.serverLinkPort, error) ||
       !chatLink_->listen(address, options.chatLinkPort, error)) {
     return false;
@@ -105,7 +124,7 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
   control_ = std::make_unique<ControlChannel>([this](const QJsonObject& r) { return control(r); });
   controlPath_ = QDir(options.root).filePath(QLatin1String(kControlSocketName));
   if (!control_->listen(controlPath_, error)) return false;
-  web_->serve();
+  if (web_) web_->serve();
 
   if (!options.clientConfig.isEmpty()) {
     const ClientConnection connection{ReachableHost(options.bindAddress),
@@ -121,6 +140,10 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
   return true;
 }
 
+quint16 ReferenceServer::webPort() const {
+  return web_ ? web_->port() : static_cast<quint16>(QUrl(baseUrl_).port(80));
+}
+
 QString ReferenceServer::onWebHost(const QString& link) const {
   return link.startsWith('/') ? baseUrl_ + link : link;
 }
@@ -129,7 +152,8 @@ QStringList ReferenceServer::listeningLines() const {
   const QString host = ReachableHost(options_.bindAddress);
   return {QStringLiteral("ServerLink listening on %1:%2").arg(host).arg(serverLinkPort()),
           QStringLiteral("ChatLink listening on %1:%2").arg(host).arg(chatLinkPort()),
-          QStringLiteral("Web host listening on %1/").arg(baseUrl_),
+          web_ ? QStringLiteral("Web host listening on %1/").arg(baseUrl_)
+               : QStringLiteral("Web host outside, at %1/").arg(baseUrl_),
           QStringLiteral("Control socket listening on %1").arg(controlPath_)};
 }
 

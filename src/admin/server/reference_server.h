@@ -30,7 +30,8 @@ class ReferenceServer {
   QStringList listeningLines() const;
   quint16 serverLinkPort() const { return serverLink_->port(); }
   quint16 chatLinkPort() const { return chatLink_->port(); }
-  quint16 webPort() const { return web_->port(); }
+  // The built-in web host's port, or the one of the public address of the web server in front.
+  quint16 webPort() const;
   QString baseUrl() const { return baseUrl_; }
   void stop();
 
@@ -43,6 +44,7 @@ class ReferenceServer {
 
   ServeOptions options_;
   ServerConfig config_;
+  std::shared_ptr<const PasswordHasher> hasher_;
   std::unique_ptr<AccountStore> accounts_;
   std::unique_ptr<DataCipher> cipher_;
   VerifiedLogins verified_;

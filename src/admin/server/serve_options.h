@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace tarvelo::admin::server {
 
 // Everything `tarvelo-admin serve` is started with.
@@ -17,14 +19,21 @@ struct ServeOptions {
   quint16 serverLinkPort = 19750;
   quint16 chatLinkPort = 19730;
   quint16 webPort = 8080;
-  QString publicUrl;         // the web host as clients reach it; empty: from the bound address
+  QString publicUrl;  // the web host as clients reach it; empty: from the bound address
+  // Without the built-in web host, a web server in front serves the publication (written to
+  // publishDir) at publicUrl.
+  bool webHost = true;
+  QString publishDir;        // where to write the publication as plain files, or empty
   QString offerUpdate;       // a program build to offer, or empty
   long long offerBuild = 0;  // its build number; 0: one above the client's
   // The demo's own signing key (ROOT/update.key, made at the first start): signs an offered
   // build that carries no signature, and the client settings trust it.
   bool demoUpdateSigning = false;
   QString clientConfig;  // client settings file to write, or empty
-  HashLimits hashLimits = HashLimits::Interactive;
+  HashParams hashParams = kGuidanceHash;
+  int hashThreads = 0;  // 0: one fewer than the cores
+  // Three of the clients' keep-alive periods.
+  std::chrono::milliseconds linkIdleTimeout{30000};
   QByteArray cipherKey;
   QString priceDbPassword;
 };

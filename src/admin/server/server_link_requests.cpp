@@ -43,7 +43,7 @@ std::optional<ServerLinkRequest> ParseServerLinkRequest(const QStringList& field
   return request;
 }
 
-VerifyAnswer AnswerVerify(const AccountStore& accounts, const ServerLinkRequest& request) {
+VerifyAnswer AnswerVerify(AccountStore& accounts, const ServerLinkRequest& request) {
   const std::optional<QString> level = accounts.verify(request.name, request.password);
   if (!level) return {{QStringLiteral("yanzheng"), QStringLiteral("no")}, std::nullopt};
   return {{QStringLiteral("yanzheng"), QStringLiteral("ok"), *level}, level};

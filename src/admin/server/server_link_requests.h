@@ -27,7 +27,7 @@ struct VerifyAnswer {
   QStringList reply;
   std::optional<QString> level;
 };
-VerifyAnswer AnswerVerify(const AccountStore& accounts, const ServerLinkRequest& request);
+VerifyAnswer AnswerVerify(AccountStore& accounts, const ServerLinkRequest& request);
 
 // The zhuce reply. Slow: it hashes the new password.
 QStringList AnswerRegister(AccountStore& accounts, const ServerConfig& config,

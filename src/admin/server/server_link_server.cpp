@@ -2,24 +2,28 @@
 
 #include "net/message.h"
 
-#include <QPointer>
-
 namespace tarvelo::admin::server {
 
 ServerLinkServer::ServerLinkServer(AccountStore& accounts, const ServerConfig& config,
                                    const DataCipher& cipher, VerifiedLogins& verified,
-                                   QObject* parent)
-    : QObject(parent), accounts_(accounts), config_(config), cipher_(cipher), verified_(verified) {
-  // Interactive hashes take tens of megabytes each; two at a time bound the memory.
-  hashing_.setMaxThreadCount(2);
+                                   const HashQueue::Limits& hashing,
+                                   std::chrono::milliseconds idleTimeout, QObject* parent)
+    : QObject(parent),
+      accounts_(accounts),
+      config_(config),
+      cipher_(cipher),
+      verified_(verified),
+      idleTimeout_(idleTimeout),
+      hashing_(hashing) {
   connect(&server_, &QTcpServer::newConnection, this, &ServerLinkServer::accept);
 }
 
 ServerLinkServer::~ServerLinkServer() {
-  hashing_.waitForDone();
+  hashing_.shutdown();
 }
 
 bool ServerLinkServer::listen(const QHostAddress& address, quint16 port, QString& error) {
+  server_.setListenBacklogSize(kListenBacklog);
   if (server_.listen(address, port)) return true;
   error = server_.errorString();
   return false;
@@ -27,6 +31,7 @@ bool ServerLinkServer::listen(const QHostAddress& address, quint16 port, QString
 
 void ServerLinkServer::close() {
   server_.close();
+  hashing_.shutdown();
   for (Session& session : sessions_) session.socket->close();
 }
 
@@ -38,11 +43,13 @@ int ServerLinkServer::broadcast(const Announcement& announcement) {
 void ServerLinkServer::accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     const SessionId id = nextId_++;
-    auto* link = new LinkSocket(socket, cipher_, this);
-    sessions_.insert(id, Session{link, {}, {}, false});
+    auto* link = new LinkSocket(socket, cipher_, idleTimeout_, this);
+    auto open = std::make_shared<std::atomic<bool>>(true);
+    sessions_.insert(id, Session{link, {}, {}, false, open});
     connect(link, &LinkSocket::messageReceived, this,
             [this, id](const QStringList& fields) { received(id, fields); });
-    connect(link, &LinkSocket::closed, this, [this, id, link] {
+    connect(link, &LinkSocket::closed, this, [this, id, link, open] {
+      open->store(false);
       sessions_.remove(id);
       link->deleteLater();
     });
@@ -53,6 +60,11 @@ void ServerLinkServer::received(SessionId id, const QStringList& fields) {
   const std::optional<ServerLinkRequest> request = ParseServerLinkRequest(fields);
   const auto it = sessions_.find(id);
   if (!request || it == sessions_.end()) return;
+  if (it->queue.size() >= kMaxPendingRequests) {
+    it->queue.clear();
+    it->socket->close();
+    return;
+  }
   it->queue.append(*request);
   runNext(id);
 }
@@ -61,8 +73,7 @@ void ServerLinkServer::runNext(SessionId id) {
   const auto it = sessions_.find(id);
   if (it == sessions_.end() || it->busy || it->queue.isEmpty()) return;
   const ServerLinkRequest request = it->queue.takeFirst();
-  using Kind = ServerLinkRequest::Kind;
-  if (request.kind == Kind::Markups) {
+  if (request.kind == ServerLinkRequest::Kind::Markups) {
     // Markups are business terms: only for the level this connection logged in with.
     if (!it->level.isEmpty() && request.name == it->level) {
       send(*it, AnswerMarkups(config_, request.name));
@@ -70,26 +81,41 @@ void ServerLinkServer::runNext(SessionId id) {
     return runNext(id);
   }
   it->busy = true;
-  QPointer<ServerLinkServer> self(this);
-  hashing_.start([self, id, request, &accounts = accounts_, &config = config_] {
-    if (request.kind == Kind::Verify) {
-      const VerifyAnswer answer = AnswerVerify(accounts, request);
-      QMetaObject::invokeMethod(
-          self.data(),
-          [self, id, request, answer] {
-            if (self) self->finishVerify(id, request, answer);
-          },
-          Qt::QueuedConnection);
-    } else {
-      const QStringList reply = AnswerRegister(accounts, config, request);
-      QMetaObject::invokeMethod(
-          self.data(),
-          [self, id, reply] {
-            if (self) self->finish(id, {reply});
-          },
-          Qt::QueuedConnection);
-    }
-  });
+  hash(id, request);
+}
+
+void ServerLinkServer::hash(SessionId id, const ServerLinkRequest& request) {
+  std::shared_ptr<std::atomic<bool>> open = sessions_[id].open;
+  // The workers are joined before this object goes, and an answer posted to it after that is
+  // discarded with it.
+  const bool queued = hashing_.submit(
+      [open] { return open->load(); },
+      [this, id, request] {
+        if (request.kind == ServerLinkRequest::Kind::Verify) {
+          const VerifyAnswer answer = AnswerVerify(accounts_, request);
+          QMetaObject::invokeMethod(
+              this, [this, id, request, answer] { finishVerify(id, request, answer); },
+              Qt::QueuedConnection);
+        } else {
+          const QStringList reply = AnswerRegister(accounts_, config_, request);
+          QMetaObject::invokeMethod(
+              this, [this, id, reply] { finish(id, {reply}); }, Qt::QueuedConnection);
+        }
+      },
+      [this, id] {
+        QMetaObject::invokeMethod(
+            this, [this, id] { giveUp(id); }, Qt::QueuedConnection);
+      });
+  if (!queued) giveUp(id);
+}
+
+void ServerLinkServer::giveUp(SessionId id) {
+  const auto it = sessions_.find(id);
+  if (it == sessions_.end()) return;
+  // Busy stays set: nothing more of this connection is worked on until it has gone.
+  it->busy = true;
+  it->queue.clear();
+  it->socket->close();
 }
 
 void ServerLinkServer::finishVerify(SessionId id, const ServerLinkRequest& request,

@@ -1,6 +1,7 @@
 #include "admin/server/web_content.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,6 +45,33 @@ std::optional<WebResource> WebContent::find(const QString& path) const {
   QFile in(*file);
   if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
   return WebResource{in.readAll(), contentTypeFor(path)};
+}
+
+bool WebContent::exportTo(const QString& folder, QString& error) const {
+  auto write = [&](const QString& path, const QByteArray& bytes) {
+    const QString target = QDir(folder).filePath(path.mid(1));
+    QFile file(target);
+    if (QDir().mkpath(QFileInfo(target).path()) && file.open(QIODevice::WriteOnly) &&
+        file.write(bytes) == bytes.size() && file.flush()) {
+      return true;
+    }
+    error = QStringLiteral("%1: %2").arg(target, file.errorString());
+    return false;
+  };
+  if (!folder_.isEmpty()) {
+    // Only what find() would serve: regular files inside the folder, no links out of it.
+    QDirIterator it(folder_, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = QLatin1Char('/') + QDir(folder_).relativeFilePath(it.next());
+      if (resources_.contains(path)) continue;
+      const std::optional<WebResource> file = find(path);
+      if (file && !write(path, file->body)) return false;
+    }
+  }
+  for (auto it = resources_.cbegin(); it != resources_.cend(); ++it) {
+    if (!write(it.key(), it->body)) return false;
+  }
+  return true;
 }
 
 QByteArray WebContent::contentTypeFor(const QString& path) {

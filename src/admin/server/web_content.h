@@ -26,6 +26,11 @@ class WebContent {
   // Nothing for unknown paths and for any path that could leave the folder.
   std::optional<WebResource> find(const QString& path) const;
 
+  // Writes every resource as a file under `folder`, at its path, and copies the served folder's
+  // files beside them: the publication as plain files for a web server in front. False with
+  // the reason when a file cannot be written.
+  bool exportTo(const QString& folder, QString& error) const;
+
   static QByteArray contentTypeFor(const QString& path);
   // The file of `folder` that the URL path names, or nothing when the path is not a plain
   // relative path to a regular file inside the folder (no "..", no links out of it).

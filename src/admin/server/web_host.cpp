@@ -1,60 +1,114 @@
 #include "admin/server/web_host.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <event2/buffer.h>
+#include <event2/event.h>
+#include <event2/http.h>
+#include <event2/keyvalq_struct.h>
+#include <event2/thread.h>
+#include <sys/socket.h>
 
-#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace tarvelo::admin::server {
+namespace {
 
-WebHost::WebHost(const WebContent& content)
-    : content_(content), server_(std::make_unique<httplib::Server>()) {
-  server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    const std::optional<WebResource> resource = content_.find(QString::fromStdString(request.path));
-    if (!resource) {
-      response.status = 404;
-      response.set_content("Not Found\n", "text/plain");
-      return;
-    }
-    response.set_header("Cache-Control", "no-cache");
-    response.set_content(resource->body.toStdString(), resource->contentType.toStdString());
-  });
-  // Nobody uploads anything: refuse request bodies beyond a small size.
-  server_->set_payload_max_length(64 * 1024);
+// Requests are a line and a few headers; nobody uploads anything.
+constexpr ev_ssize_t kMaxHeaderBytes = 8 * 1024;
+constexpr ev_ssize_t kMaxBodyBytes = 64 * 1024;
+// An idle keep-alive connection, or one that stops reading or sending, is closed after this.
+constexpr int kIdleSeconds = 10;
+
+// stop() ends the loop from another thread.
+void UseThreads() {
+  static const bool ready = evthread_use_pthreads() == 0;
+  if (!ready) qFatal("libevent has no thread support");
+}
+
+// The decoded path of the request, or nothing when it has none or holds a NUL.
+std::optional<QString> PathOf(evhttp_request* request) {
+  const evhttp_uri* uri = evhttp_request_get_evhttp_uri(request);
+  const char* raw = uri ? evhttp_uri_get_path(uri) : nullptr;
+  if (!raw) return std::nullopt;
+  size_t length = 0;
+  char* decoded = evhttp_uridecode(raw, 0, &length);
+  if (!decoded) return std::nullopt;
+  std::optional<QString> path;
+  if (std::strlen(decoded) == length) path = QString::fromUtf8(decoded, qsizetype(length));
+  std::free(decoded);
+  return path;
+}
+
+void ReleaseBody(const void*, size_t, void* body) {
+  delete static_cast<QByteArray*>(body);
+}
+
+}  // namespace
+
+WebHost::WebHost(const WebContent& content) : content_(content) {
+  UseThreads();
+  base_ = event_base_new();
+  http_ = evhttp_new(base_);
+  if (!base_ || !http_) qFatal("cannot set up the web host's event loop");
+  evhttp_set_allowed_methods(http_, EVHTTP_REQ_GET | EVHTTP_REQ_HEAD);
+  evhttp_set_max_headers_size(http_, kMaxHeaderBytes);
+  evhttp_set_max_body_size(http_, kMaxBodyBytes);
+  evhttp_set_timeout(http_, kIdleSeconds);
+  evhttp_set_gencb(http_, &WebHost::answer, this);
 }
 
 WebHost::~WebHost() {
   stop();
+  evhttp_free(http_);
+  event_base_free(base_);
 }
 
 bool WebHost::bind(const QString& address, quint16 port, QString& error) {
-  const std::string host = address.toStdString();
-  if (port == 0) {
-    const int bound = server_->bind_to_any_port(host);
-    if (bound <= 0) {
-      error = QStringLiteral("cannot bind %1").arg(address);
-      return false;
-    }
-    port_ = static_cast<quint16>(bound);
-  } else {
-    if (!server_->bind_to_port(host, port)) {
-      error = QStringLiteral("cannot bind %1:%2 (in use, or not allowed)").arg(address).arg(port);
-      return false;
-    }
-    port_ = port;
+  evhttp_bound_socket* bound =
+      evhttp_bind_socket_with_handle(http_, address.toStdString().c_str(), port);
+  if (!bound) {
+    error = QStringLiteral("cannot bind %1:%2 (in use, or not allowed)").arg(address).arg(port);
+    return false;
   }
+  sockaddr_storage local{};
+  socklen_t size = sizeof local;
+  ::getsockname(evhttp_bound_socket_get_fd(bound), reinterpret_cast<sockaddr*>(&local), &size);
+  // Both families keep the port at the same place, in network order.
+  port_ = ntohs(reinterpret_cast<const sockaddr_in&>(local).sin_port);
   return true;
 }
 
 void WebHost::serve() {
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // Until the loop runs, stop() would not reach it and joining would hang.
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  thread_ = std::thread([this] { event_base_dispatch(base_); });
 }
 
 void WebHost::stop() {
   if (!thread_.joinable()) return;
-  server_->stop();
+  // Unlike a break, an exit asked for before the loop runs is not lost.
+  event_base_loopexit(base_, nullptr);
   thread_.join();
+}
+
+void WebHost::answer(evhttp_request* request, void* host) {
+  const WebContent& content = static_cast<WebHost*>(host)->content_;
+  const std::optional<QString> path = PathOf(request);
+  const std::optional<WebResource> resource = path ? content.find(*path) : std::nullopt;
+  evkeyvalq* headers = evhttp_request_get_output_headers(request);
+  evbuffer* body = evhttp_request_get_output_buffer(request);
+  if (!resource) {
+    evhttp_add_header(headers, "Content-Type", "text/plain");
+    evbuffer_add_printf(body, "Not Found\n");
+    evhttp_send_reply(request, HTTP_NOTFOUND, "Not Found", nullptr);
+    return;
+  }
+  evhttp_add_header(headers, "Content-Type", resource->contentType.constData());
+  evhttp_add_header(headers, "Cache-Control", "no-cache");
+  // The price database is megabytes: sent from the shared bytes, not copied.
+  auto* kept = new QByteArray(resource->body);
+  evbuffer_add_reference(body, kept->constData(), size_t(kept->size()), &ReleaseBody, kept);
+  evhttp_send_reply(request, HTTP_OK, "OK", nullptr);
 }
 
 }  // namespace tarvelo::admin::server

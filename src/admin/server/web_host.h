@@ -4,16 +4,17 @@
 
 #include <QString>
 
-#include <memory>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
+struct event_base;
+struct evhttp;
+struct evhttp_request;
 
 namespace tarvelo::admin::server {
 
-// The HTTP side: answers GET (and HEAD) requests from `WebContent` on its own threads.
+// The HTTP side: answers GET (and HEAD) requests from `WebContent` on one event-loop thread that
+// spends no thread on a connection, so that idle or slow clients cannot hold others up; a
+// connection silent for a while is closed, and requests are bounded in size.
 class WebHost {
  public:
   explicit WebHost(const WebContent& content);
@@ -29,8 +30,11 @@ class WebHost {
   void stop();
 
  private:
+  static void answer(evhttp_request* request, void* host);
+
   const WebContent& content_;
-  std::unique_ptr<httplib::Server> server_;
+  event_base* base_ = nullptr;
+  evhttp* http_ = nullptr;
   std::thread thread_;
   quint16 port_ = 0;
 };
