@@ -3,16 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "admin/pricedb_build.h"
-#include "catalogue/price_db_connection.h"
-#include "catalogue/price_db_record_set.h"
+#include "../catalogue/price_db_test_support.h"
 
 namespace tarvelo {
 
@@ -21,7 +18,16 @@ namespace tarvelo {
 // way the program opens it.
 class DiyTestCatalogue {
  public:
-  explicit DiyTestCatalogue(const std::map<QString, QString>& ownTables = {}) {
+  explicit DiyTestCatalogue(const std::map<QString, QString>& ownTables = {})
+      : database_(ownTables.empty() ? testing::DemoCatalogue() : build(ownTables),
+                  QString::fromUtf8(testing::kDemoPassword)) {}
+
+  PriceDbRecordSet& records() { return database_.records; }
+  // What the record set reported as failed queries.
+  const QStringList& errors() const { return database_.errors; }
+
+ private:
+  QString build(const std::map<QString, QString>& ownTables) const {
     const QString csvDir = folder_.filePath(QStringLiteral("csv"));
     QDir().mkpath(csvDir);
     const QDir demo(QStringLiteral(TARVELO_SOURCE_DIR "/data/demo-catalogue"));
@@ -36,22 +42,13 @@ class DiyTestCatalogue {
       file.write(csv.toUtf8());
     }
     const QString path = folder_.filePath(QStringLiteral("price.mdb"));
-    EXPECT_EQ(admin::BuildPriceDb(csvDir, path, kPassword), std::nullopt);
-    EXPECT_TRUE(static_cast<bool>(connection_.OpenConnection(path, kPassword)));
-    EXPECT_TRUE(records_.AttachRecordSet(connection_));
+    EXPECT_EQ(admin::BuildPriceDb(csvDir, path, QString::fromUtf8(testing::kDemoPassword)),
+              std::nullopt);
+    return path;
   }
 
-  PriceDbRecordSet& records() { return records_; }
-  // What the record set reported as failed queries.
-  const QStringList& errors() const { return errors_; }
-
- private:
-  static constexpr char kPassword[] = "438260195qbtwx";
-
-  QTemporaryDir folder_;
-  QStringList errors_;
-  PriceDbConnection connection_;
-  PriceDbRecordSet records_{[this](const QString& description) { errors_.append(description); }};
+  QTemporaryDir folder_;  // before the database, which it holds
+  testing::OpenPriceDb database_;
 };
 
 }  // namespace tarvelo
