@@ -12,7 +12,6 @@
 #include "account_window_support.h"
 #include "base/settings.h"
 #include "recording_account_link.h"
-#include "skin/images/embedded_images.h"
 
 namespace tarvelo {
 namespace {
@@ -189,8 +188,7 @@ TEST_F(LoginWindowTest, CancelClosesTheWindow) {
 
 TEST_F(LoginWindowTest, Screenshot) {
   // The skin picture and veiled controls as the main window sets them at start-up.
-  SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-               std::nullopt, kPlaceStretched);
+  UseProgramSkinImage();
   SetSkinOptions(true, 100);
   open();
   type(QStringLiteral("张三"), QStringLiteral("secret"));

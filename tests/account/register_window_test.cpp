@@ -10,7 +10,6 @@
 #include "../update/recording_presenter.h"
 #include "account_window_support.h"
 #include "recording_account_link.h"
-#include "skin/images/embedded_images.h"
 
 namespace tarvelo {
 namespace {
@@ -156,8 +155,7 @@ TEST_F(RegisterWindowTest, CancelClosesTheWindow) {
 TEST_F(RegisterWindowTest, Screenshot) {
   window_.reset();
   // The skin picture and veiled controls as the main window sets them at start-up.
-  SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-               std::nullopt, kPlaceStretched);
+  UseProgramSkinImage();
   SetSkinOptions(true, 100);
   window_ = std::make_unique<RegisterWindow>(link_, boxes_);
   fill({"张三", "secret", "secret", "12345678", "020-8888 6666", "广州市天河区"});

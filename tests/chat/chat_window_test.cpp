@@ -9,7 +9,6 @@
 #include "../update/recording_presenter.h"
 #include "chat/send_cooldown.h"
 #include "scripted_chat_server.h"
-#include "skin/images/embedded_images.h"
 
 namespace tarvelo {
 namespace {
@@ -34,8 +33,7 @@ class ChatWindowTest : public SkinTest {
  protected:
   void SetUp() override {
     SkinTest::SetUp();
-    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-                 std::nullopt, kPlaceStretched);
+    UseProgramSkinImage();
     ProgramSendCooldown() = {};
     ASSERT_TRUE(server_.listen());
   }

@@ -14,7 +14,6 @@
 #include "diy/diy_window.h"
 #include "diy_fixture_tables.h"
 #include "diy_test_catalogue.h"
-#include "skin/images/embedded_images.h"
 
 namespace tarvelo {
 
@@ -36,8 +35,7 @@ class DiyWindowTest : public SkinTest {
  protected:
   void SetUp() override {
     SkinTest::SetUp();
-    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-                 std::nullopt, kPlaceStretched);
+    UseProgramSkinImage();
     serve("/pcdiy/pingtaijieshao.txt", EncodeGbk(QString::fromUtf8(kIntroduction)).bytes);
     serve("/m1.png", LabelledPicture(400, 300, qRgb(0x20, 0x60, 0xC0), "主板 M1"));
     serve("/c1.png", LabelledPicture(200, 150, qRgb(0xC0, 0x30, 0x20), "显卡 C1"));

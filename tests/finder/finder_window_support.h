@@ -13,7 +13,6 @@
 #include "../update/recording_presenter.h"
 #include "finder/result_rows.h"
 #include "finder_test_support.h"
-#include "skin/images/embedded_images.h"
 
 namespace tarvelo::testing {
 
@@ -23,8 +22,7 @@ class FinderWindowTest : public SkinTest {
  protected:
   void SetUp() override {
     SkinTest::SetUp();
-    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-                 std::nullopt, kPlaceStretched);
+    UseProgramSkinImage();
     db_ = std::make_unique<OpenPriceDb>(DemoCatalogue(), QString::fromUtf8(kDemoPassword));
   }
   void TearDown() override {

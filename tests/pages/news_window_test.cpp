@@ -10,7 +10,6 @@
 
 #include "../platform/recording_url_opener.h"
 #include "../skin/skin_test_support.h"
-#include "skin/images/embedded_images.h"
 
 namespace tarvelo {
 namespace {
@@ -29,8 +28,7 @@ class NewsWindowTest : public SkinTest {
  protected:
   void SetUp() override {
     SkinTest::SetUp();
-    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-                 std::nullopt, kPlaceStretched);
+    UseProgramSkinImage();
     window_ = std::make_unique<NewsWindow>(urls_);
     window_->show();
     QCoreApplication::processEvents();

@@ -8,7 +8,6 @@
 
 #include "skin/frame/caption_layout.h"
 #include "skin/frame/window_frame.h"
-#include "skin/images/embedded_images.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {
@@ -20,8 +19,7 @@ class FrameScreenshot : public SkinTest {
  protected:
   void SetUp() override {
     SkinTest::SetUp();
-    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-                 std::nullopt, kPlaceStretched);
+    UseProgramSkinImage();
   }
 
   static std::unique_ptr<QWidget> demoWindow(QSize size, Qt::WindowFlags buttons) {

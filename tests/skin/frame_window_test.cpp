@@ -14,7 +14,6 @@
 #include "skin/frame/frame_look.h"
 #include "skin/frame/frame_painter.h"
 #include "skin/frame/window_frame.h"
-#include "skin/images/embedded_images.h"
 #include "skin_test_support.h"
 
 namespace tarvelo {
@@ -40,8 +39,7 @@ class FrameWindow : public SkinTest {
  protected:
   void SetUp() override {
     SkinTest::SetUp();
-    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-                 std::nullopt, kPlaceStretched);
+    UseProgramSkinImage();
   }
 
   // Creates, skins and shows a frameless window; the test owns it.

@@ -12,6 +12,7 @@
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_state.h"
 #include "skin/core/widget_class.h"
+#include "skin/images/embedded_images.h"
 #include "skin/skin_engine.h"
 
 namespace tarvelo {
@@ -53,6 +54,12 @@ inline QByteArray EncodedImage(const QImage& image, const char* format = "PNG") 
 }
 
 // Saves a picture a person should look at under <build>/screens/.
+// The skin picture as the main window sets it at start-up: the program's background, stretched.
+inline void UseProgramSkinImage() {
+  SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
+               std::nullopt, kPlaceStretched);
+}
+
 // The window as the screen shows it: children included, cut to its rounded outline.
 inline QImage RenderedWindow(QWidget* window) {
   QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "skin/images/embedded_images.h"
 #include "skin/images/image_catalogue.h"
 #include "skin/strip/nav_strip.h"
 #include "skin/strip/nav_strip_filter.h"
@@ -28,8 +27,7 @@ class StripWindowTest : public SkinTest {
  protected:
   void SetUp() override {
     SkinTest::SetUp();
-    SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
-                 std::nullopt, kPlaceStretched);
+    UseProgramSkinImage();
     window_ = std::make_unique<QWidget>(
         nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     window_->resize(753, 141);
