@@ -5,6 +5,7 @@
 #include "chat/room_list.h"
 #include "chat/send_cooldown.h"
 #include "net/message.h"
+#include "platform/control_table.h"
 #include "platform/message_box.h"
 #include "skin/skin_engine.h"
 
@@ -120,9 +121,7 @@ bool ChatWindow::reconnectOnce() {
 }
 
 void ChatWindow::setStatus(const char* text, const QColor& colour) {
-  QPalette palette = controls_.透明标签1->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  controls_.透明标签1->setPalette(palette);
+  SetTextColour(controls_.透明标签1, colour);
   controls_.透明标签1->setText(QString::fromUtf8(text));
 }
 

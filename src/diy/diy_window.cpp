@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "catalogue/price_markup.h"
 #include "diy/diy_pricing.h"
+#include "platform/control_table.h"
 #include "platform/http_get.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
@@ -29,18 +30,6 @@ constexpr DiyRowId kBrandListRows[] = {DiyRowId::kGraphics,    DiyRowId::kCase,
 constexpr DiyRowId kFixedModelListRows[] = {DiyRowId::kMemory, DiyRowId::kHardDisk,
                                             DiyRowId::kOpticalDrive, DiyRowId::kKeyboardMouse};
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
-void SetBackgroundColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, DiySetup setup,
@@ -56,9 +45,12 @@ DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, Diy
   controls_.透明标签15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetTextColour(controls_.透明标签2, kHintColour);
   // The box hides the rows under it, whether it holds a picture or none.
-  controls_.图片框_机箱图片->setAlignment(Qt::AlignCenter);
-  controls_.图片框_机箱图片->setAutoFillBackground(true);
-  SetBackgroundColour(controls_.图片框_机箱图片, Qt::white);
+  QLabel* picture = controls_.图片框_机箱图片;
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setAutoFillBackground(true);
+  QPalette blank = picture->palette();
+  blank.setColor(QPalette::Window, Qt::white);
+  picture->setPalette(blank);
   connectControls();
   open();
 }
@@ -118,11 +110,9 @@ void DiyWindow::choosePlatform() {
   for (const DiyRowId id :
        {DiyRowId::kGraphics, DiyRowId::kCase, DiyRowId::kPowerSupply, DiyRowId::kSpeakers,
         DiyRowId::kMonitor, DiyRowId::kCooler, DiyRowId::kMainboard}) {
-    QComboBox* brand = rowControls(id).brand;
-    brand->setCurrentIndex(brand->count() > 0 ? 0 : -1);
+    selectFirst(rowControls(id).brand);
   }
-  QComboBox* cpu = rowControls(DiyRowId::kCpu).model;
-  cpu->setCurrentIndex(cpu->count() > 0 ? 0 : -1);
+  selectFirst(rowControls(DiyRowId::kCpu).model);
 
   chooseBrand(DiyRowId::kMainboard);
   chooseModel(DiyRowId::kCpu);
@@ -134,8 +124,7 @@ void DiyWindow::choosePlatform() {
        {DiyRowId::kGraphics, DiyRowId::kCase, DiyRowId::kPowerSupply, DiyRowId::kSpeakers,
         DiyRowId::kMonitor, DiyRowId::kCooler, DiyRowId::kHardDisk, DiyRowId::kMemory,
         DiyRowId::kOpticalDrive, DiyRowId::kKeyboardMouse, DiyRowId::kMainboard}) {
-    QComboBox* model = rowControls(id).model;
-    model->setCurrentIndex(model->count() > 0 ? 0 : -1);
+    selectFirst(rowControls(id).model);
     chooseModel(id);
   }
 
@@ -197,7 +186,12 @@ void DiyWindow::fillUnselected(QComboBox* combo, const QStringList& items) {
 
 void DiyWindow::fillAndSelectFirst(QComboBox* combo, const QStringList& items) {
   fillUnselected(combo, items);
-  if (!items.isEmpty()) combo->setCurrentIndex(0);
+  selectFirst(combo);
+}
+
+void DiyWindow::selectFirst(QComboBox* combo) {
+  // An empty list keeps no selection, and its text is empty.
+  combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
 }  // namespace tarvelo

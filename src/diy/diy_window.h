@@ -63,6 +63,7 @@ class DiyWindow : public QWidget {
   static void fillUnselected(QComboBox* combo, const QStringList& items);
   // Fills a combo with `items` and selects the first, if any.
   static void fillAndSelectFirst(QComboBox* combo, const QStringList& items);
+  static void selectFirst(QComboBox* combo);
 
   DiyCatalogue catalogue_;
   const PriceMarkups& markups_;

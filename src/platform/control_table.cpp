@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -80,6 +81,12 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
 void MakeTransparentLabel(QWidget* label) {
   label->setAutoFillBackground(false);
   label->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void SetTextColour(QWidget* control, const QColor& colour) {
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  control->setPalette(palette);
 }
 
 void CreateControls(QWidget* window, std::span<const ControlSpec> controls,

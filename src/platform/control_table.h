@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -49,6 +50,9 @@ void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
 
 // A label that lets the window under it show through, as transparent labels do.
 void MakeTransparentLabel(QWidget* label);
+
+// The control's text in `colour`, whatever its style would choose.
+void SetTextColour(QWidget* control, const QColor& colour);
 
 // A control that CreateControls made, by its name.
 template <typename Widget>

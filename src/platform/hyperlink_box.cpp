@@ -11,9 +11,7 @@ HyperlinkBox::HyperlinkBox(const QString& text, QWidget* parent) : QLabel(text, 
   QFont underlined = font();
   underlined.setUnderline(true);
   setFont(underlined);
-  QPalette linkColours = palette();
-  linkColours.setColor(QPalette::WindowText, linkColours.color(QPalette::Link));
-  setPalette(linkColours);
+  SetTextColour(this, palette().color(QPalette::Link));
   setCursor(Qt::PointingHandCursor);
 }
 
