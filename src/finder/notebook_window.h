@@ -24,7 +24,7 @@ struct NotebookWindowSetup {
 };
 
 // The notebook finder: seven exclusive check-box filters or a model search fill a three-column
-// list; a selected row shows its specification and picture, a double click copies a summary.
+// list; a selected row shows its details and picture, a double click copies a summary.
 class NotebookWindow : public QWidget {
   Q_OBJECT
 

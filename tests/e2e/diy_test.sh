@@ -76,13 +76,15 @@ shot 1_opened
 # Places in the window: the rows stand in 分组框2 at (18, 74); row n at y = 40 + 24 n in it.
 row_y() { echo $((74 + 40 + 24 * $1 + 11)); }
 click_at() { xdotool mousemove --window "$diy" "$1" "$2" click 1; sleep 0.3; }
-# The list that a click on a combo opens: the window of the client that was not there before.
+client_windows() { xdotool search --onlyvisible --pid "$client_pid" 2>/dev/null | sort; }
+# The first window of the client that is not among WINDOWS (a list of client_windows before).
+window_since() { comm -13 <(echo "$1") <(client_windows) | head -1; }
+# The list that a click on a combo opens.
 popup_after_click() {
   local before
-  before=$(xdotool search --onlyvisible --pid "$client_pid" 2>/dev/null | sort)
+  before=$(client_windows)
   click_at "$1" "$2"
-  comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$client_pid" 2>/dev/null | sort) |
-    head -1
+  window_since "$before"
 }
 # Chooses item N of COUNT from a combo's list with the mouse.
 choose_with_mouse() { # X Y N COUNT
@@ -116,10 +118,10 @@ click_at 814 379  # "关闭" on the picture
 shot 6_preview_closed
 
 saved="$work/saved build.txt"
-before=$(xdotool search --onlyvisible --pid "$client_pid" 2>/dev/null | sort)
+before=$(client_windows)
 click_at 770 433  # "保存选择的配置"
 dialog_open() {
-  dialog=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --pid "$client_pid" 2>/dev/null | sort) | head -1)
+  dialog=$(window_since "$before")
   [[ -n $dialog ]]
 }
 wait_for 20 dialog_open || fail "\"保存选择的配置\" opened no save dialog"

@@ -75,10 +75,9 @@ jet::JetTextTable PhoneTable() {
 
 class FinderQueriesTest : public ::testing::Test {
  protected:
-  QStringList Models(const std::vector<ResultRow>& rows, std::size_t column = 1) {
-    QStringList models;
-    for (const ResultRow& row : rows) models.append(row[column]);
-    return models;
+  // The model column of the notebooks' list.
+  static QStringList Models(const std::vector<ResultRow>& rows) {
+    return testing::ColumnOf(rows, 1);
   }
 
   std::vector<ResultRow> Notebooks(const std::array<QString, kNotebookGroupCount>& conditions,
@@ -203,7 +202,7 @@ TEST_F(FinderQueriesTest, PhoneFilterTestsPriceThenPriceClass) {
     const auto rows =
         Phones({QString::fromUtf8(c.conditions[0]), QString::fromUtf8(c.conditions[1]),
                 QString::fromUtf8(c.conditions[2])});
-    EXPECT_EQ(Models(rows, 0), c.models);
+    EXPECT_EQ(testing::ColumnOf(rows, 0), c.models);
   }
   // Prices as stored, without a markup.
   EXPECT_EQ(Phones({"品牌 <> ''", "价格 <> ''", "系统类 <> ''"})[0],

@@ -15,6 +15,7 @@
 
 #include "../catalogue/price_db_test_support.h"
 #include "admin/pricedb_build_csv.h"
+#include "finder/result_rows.h"
 #include "jet/writer/jet_writer.h"
 
 namespace tarvelo::testing {
@@ -39,6 +40,13 @@ inline std::vector<QHash<QString, QString>> DemoRows(const char* table) {
     rows.push_back(row);
   }
   return rows;
+}
+
+// The listed rows' texts in one column, in list order.
+inline QStringList ColumnOf(const std::vector<ResultRow>& rows, std::size_t column) {
+  QStringList texts;
+  for (const ResultRow& row : rows) texts.append(row[column]);
+  return texts;
 }
 
 // A price database holding `tables`, written into `folder`.

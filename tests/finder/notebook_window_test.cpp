@@ -21,9 +21,7 @@ constexpr char kY480Picture[] =
     "http://localhost:8080/notebook/pic/lenovo-ideapad-y480n-ifi-i5-3210m.jpg";
 
 QStringList Models(const std::vector<ResultRow>& rows) {
-  QStringList models;
-  for (const ResultRow& row : rows) models.append(row[1]);
-  return models;
+  return testing::ColumnOf(rows, 1);
 }
 
 // The demo notebooks that `keep` accepts, in stored order.

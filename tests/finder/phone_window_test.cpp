@@ -14,9 +14,7 @@ namespace {
 const char* const kList = "超级列表框_手机列表";
 
 QStringList Models(const std::vector<ResultRow>& rows) {
-  QStringList models;
-  for (const ResultRow& row : rows) models.append(row[0]);
-  return models;
+  return testing::ColumnOf(rows, 0);
 }
 
 // The demo phones that `keep` accepts and that have a system, in stored order.
