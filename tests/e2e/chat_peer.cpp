@@ -3,26 +3,16 @@
 // it has heard a line containing EXPECT and the room notice NOTICE. Prints what it hears.
 // Usage: chat_peer HOST SERVER_PORT CHAT_PORT KEY NAME PASSWORD ROOM LINE EXPECT NOTICE
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
+#include "../platform/pump_events.h"
 #include "net/client_routes.h"
 #include "net/message_link.h"
 
 namespace {
 
 constexpr int kLimitMs = 60000;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > kLimitMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 void Say(const QString& text) {
   std::printf("%s\n", text.toUtf8().constData());
@@ -56,7 +46,7 @@ int main(int argc, char** argv) {
   if (!serverLink.connectTo(host, a[2].toUShort())) return 1;
   serverLink.sendMessage({"zhuce", name, password, "", "13800000000"});
   serverLink.sendMessage({"yanzheng", name, password});
-  if (!WaitFor([&] { return loggedIn.has_value(); }) || !*loggedIn) {
+  if (!PumpEventsUntil([&] { return loggedIn.has_value(); }, kLimitMs) || !*loggedIn) {
     Say(QStringLiteral("login refused"));
     return 1;
   }
@@ -84,10 +74,10 @@ int main(int argc, char** argv) {
                                 tarvelo::ChatLinkDispatcher(chat));
   if (!chatLink.connectTo(host, a[3].toUShort())) return 1;
   chatLink.sendMessage({"login", name, room});
-  if (!WaitFor([&] { return inRoom; })) return 1;
+  if (!PumpEventsUntil([&] { return inRoom; }, kLimitMs)) return 1;
   chatLink.sendMessage(
       {"msbox", room, name + QStringLiteral(" (2026年12月14日9时)\r\n   ") + a[8]});
-  const bool done = WaitFor([&] { return heardLine && heardNotice; });
+  const bool done = PumpEventsUntil([&] { return heardLine && heardNotice; }, kLimitMs);
   Say(done ? QStringLiteral("done") : QStringLiteral("timed out"));
   return done ? 0 : 1;
 }
