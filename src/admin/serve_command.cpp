@@ -69,6 +69,7 @@ int RunServeCommand(const QStringList& arguments) {
       {"public-url", "the web host as clients reach it (default http://ADDR:PORT)", "URL"},
       {"publish-dir",
        "also write every web resource into DIR as plain files, for a web server in front", "DIR"},
+      {"web-log", "append a line per web host request (method, address, status) to FILE", "FILE"},
       {"no-web-host",
        "run no built-in web host: the web server at --public-url serves --publish-dir"},
       {"offer-update",
@@ -122,6 +123,7 @@ int RunServeCommand(const QStringList& arguments) {
   options.publicUrl = parser.value("public-url");
   options.publishDir = parser.value("publish-dir");
   options.webHost = !parser.isSet("no-web-host");
+  options.webRequestLog = parser.value("web-log");
   if (!options.webHost && (options.publicUrl.isEmpty() || options.publishDir.isEmpty())) {
     return Fail(QStringLiteral("--no-web-host needs --public-url and --publish-dir"));
   }

@@ -6,12 +6,18 @@
 #include "diy/diy_window.h"
 #include "finder/notebook_window.h"
 #include "finder/phone_window.h"
+#include "pages/contact_window.h"
+#include "pages/logistics_window.h"
+#include "pages/web_page_window.h"
 
 #include <QUrl>
 
 namespace tarvelo {
 
 void RegisterFeatureWindows(MainWindow& window) {
+  window.registerNavigationWindow(NavigationWindow::Home, [](MainWindow& owner) -> QWidget* {
+    return new HomeWindow(owner.settings().text(setting::WebHost));
+  });
   window.registerNavigationWindow(NavigationWindow::Diy, [](MainWindow& owner) -> QWidget* {
     const Settings& settings = owner.settings();
     DiySetup setup{settings.text(setting::WebHost),
@@ -31,6 +37,17 @@ void RegisterFeatureWindows(MainWindow& window) {
   });
   window.registerNavigationWindow(NavigationWindow::Phone, [](MainWindow& owner) -> QWidget* {
     return new PhoneWindow({owner.priceDb().recordSet(), owner.boxes()});
+  });
+  window.registerNavigationWindow(NavigationWindow::Contact, [](MainWindow& owner) -> QWidget* {
+    return new ContactWindow(owner.settings(), owner.urlOpener());
+  });
+  window.registerNavigationWindow(NavigationWindow::Activities, [](MainWindow& owner) -> QWidget* {
+    return new ActivitiesWindow(owner.settings().text(setting::WebHost));
+  });
+  window.registerNavigationWindow(NavigationWindow::Logistics, [](MainWindow& owner) -> QWidget* {
+    const Settings& settings = owner.settings();
+    return new LogisticsWindow(
+        {settings.text(setting::WebHost), QUrl(settings.text(setting::ParcelTrackingUrl))});
   });
 }
 

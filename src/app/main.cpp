@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = tarvelo::RunSwapScriptIfAsked(arguments)) return *status;
 
   tarvelo::Settings settings(tarvelo::Settings::pathFromArguments(arguments));
+  // The information pages' web engine shares its rendering contexts with the application's.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
   tarvelo::InitSkinEngine();

@@ -1,6 +1,7 @@
 #include "diy/diy_window.h"
 
 #include "base/gbk.h"
+#include "base/web_host_address.h"
 #include "catalogue/price_markup.h"
 #include "diy/diy_pricing.h"
 #include "platform/control_table.h"
@@ -98,7 +99,7 @@ void DiyWindow::open() {
 
 void DiyWindow::showIntroduction() {
   // Blocking by design: the window opens with its introduction or, when the host fails, without.
-  const HttpGetResult introduction = HttpGet(setup_.webHost + QLatin1String(kIntroductionPath));
+  const HttpGetResult introduction = HttpGet(WebHostAddress(setup_.webHost, kIntroductionPath));
   if (introduction.ok()) controls_.透明标签15->setText(DecodeGbk(introduction.body));
 }
 

@@ -72,6 +72,8 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
       return new QPlainTextEdit(text, parent);
     case ControlKind::ListBox:
       return new QListWidget(parent);
+    case ControlKind::WebBrowser:
+      qFatal("%s: a web browser is made by its window's own control factory", spec.name);
   }
   Q_UNREACHABLE();
 }

@@ -26,6 +26,8 @@ enum class ControlKind {
   ReportListView,    // QTreeWidget without root decoration, with a header
   MultiLineEditBox,  // QPlainTextEdit
   ListBox,           // QListWidget
+  WebBrowser,        // QWebEngineView; only the windows that show web pages link the web engine,
+                     // so their own ControlFactory makes it
 };
 
 // One control of a window as data: its name, kind, place in the window (or in its parent

@@ -1,14 +1,13 @@
 #include "update/update_manifest.h"
 
 #include "base/number_text.h"
+#include "base/web_host_address.h"
 #include "platform/http_get.h"
 
 namespace tarvelo {
 
 QString ManifestUrl(const QString& webHost) {
-  QString host = webHost;
-  while (host.endsWith(QLatin1Char('/'))) host.chop(1);
-  return host + QLatin1String(kManifestPath);
+  return WebHostAddress(webHost, kManifestPath);
 }
 
 UpdateManifest ReadUpdateManifest(const QString& webHost, const FetchBody& fetch) {

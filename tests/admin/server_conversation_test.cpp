@@ -257,6 +257,25 @@ TEST_F(ServerConversationTest, TwoHundredConcurrentChatClients) {
   EXPECT_EQ(delivered, kClients);
 }
 
+TEST(WebRequestLog, OneLinePerAnsweredRequestWithItsStatus) {
+  EnsureApplication();
+  QTemporaryDir folder;
+  const QString log = folder.filePath(QStringLiteral("web.log"));
+  ServerProcess server({QStringLiteral("--web-log"), log});
+  ASSERT_TRUE(server.started()) << server.startError().toStdString();
+  EXPECT_EQ(HttpGet(server.webUrl(), "/pcdiy/index/index.php").status, 200);
+  EXPECT_EQ(HttpGet(server.webUrl(), "/pcdiy/%E6%97%A0.php").status, 404);
+  QFile file(log);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "GET /pcdiy/index/index.php 200\nGET /pcdiy/%E6%97%A0.php 404\n");
+}
+
+TEST(WebRequestLog, AFileThatCannotBeOpenedStopsTheStart) {
+  EnsureApplication();
+  ServerProcess server({QStringLiteral("--web-log"), QStringLiteral("/nonexistent/web.log")});
+  EXPECT_FALSE(server.started());
+}
+
 TEST_F(ServerConversationTest, WebHostServesWhatTheManifestAnnounces) {
   const HttpAnswer manifest = HttpGet(server_->webUrl(), "/vemtusj.txt");
   ASSERT_EQ(manifest.status, 200);

@@ -66,6 +66,8 @@ start_demo_server() {
 # The client copied to $program_folder, with the demo server's settings and a cache folder of the
 # test's own. Sets client_pid.
 start_client() {
+  # Chromium's sandbox cannot run as root (as in CI); only then is it switched off.
+  if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
   XDG_CACHE_HOME="$work/cache" "$program_folder/tarvelo" \
     --config "$work/client.ini" >>"$work/client.log" 2>&1 &
   client_pid=$!

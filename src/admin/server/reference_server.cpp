@@ -93,6 +93,9 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
   if (options.webHost) {
     web_ = std::make_unique<WebHost>(content_);
     if (!web_->bind(options.bindAddress, options.webPort, error)) return false;
+    if (!options.webRequestLog.isEmpty() && !web_->logRequestsTo(options.webRequestLog, error)) {
+      return false;
+    }
   }
   baseUrl_ =
       options.publicUrl.isEmpty()

@@ -23,6 +23,7 @@ struct ServeOptions {
   // Without the built-in web host, a web server in front serves the publication (written to
   // publishDir) at publicUrl.
   bool webHost = true;
+  QString webRequestLog;     // file the web host appends a line per request to, or empty
   QString publishDir;        // where to write the publication as plain files, or empty
   QString offerUpdate;       // a program build to offer, or empty
   long long offerBuild = 0;  // its build number; 0: one above the client's

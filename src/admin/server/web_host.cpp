@@ -8,6 +8,8 @@
 #include <event2/thread.h>
 #include <sys/socket.h>
 
+#include <QFile>
+
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -61,6 +63,7 @@ WebHost::WebHost(const WebContent& content) : content_(content) {
 
 WebHost::~WebHost() {
   stop();
+  if (requestLog_) std::fclose(requestLog_);
   evhttp_free(http_);
   event_base_free(base_);
 }
@@ -80,6 +83,25 @@ bool WebHost::bind(const QString& address, quint16 port, QString& error) {
   return true;
 }
 
+bool WebHost::logRequestsTo(const QString& path, QString& error) {
+  requestLog_ = std::fopen(QFile::encodeName(path).constData(), "a");
+  if (!requestLog_) {
+    error = QStringLiteral("cannot open %1 for the web request log").arg(path);
+    return false;
+  }
+  // A line is complete in the file as soon as it is answered, for whoever watches it.
+  std::setvbuf(requestLog_, nullptr, _IOLBF, BUFSIZ);
+  return true;
+}
+
+void WebHost::logRequest(evhttp_request* request, int status) {
+  if (!requestLog_) return;
+  // The request line's own (still encoded) address cannot hold a line break.
+  const char* uri = evhttp_request_get_uri(request);
+  const char* method = evhttp_request_get_command(request) == EVHTTP_REQ_HEAD ? "HEAD" : "GET";
+  std::fprintf(requestLog_, "%s %s %d\n", method, uri ? uri : "-", status);
+}
+
 void WebHost::serve() {
   thread_ = std::thread([this] { event_base_dispatch(base_); });
 }
@@ -92,7 +114,8 @@ void WebHost::stop() {
 }
 
 void WebHost::answer(evhttp_request* request, void* host) {
-  const WebContent& content = static_cast<WebHost*>(host)->content_;
+  auto* self = static_cast<WebHost*>(host);
+  const WebContent& content = self->content_;
   const std::optional<QString> path = PathOf(request);
   const std::optional<WebResource> resource = path ? content.find(*path) : std::nullopt;
   evkeyvalq* headers = evhttp_request_get_output_headers(request);
@@ -100,6 +123,7 @@ void WebHost::answer(evhttp_request* request, void* host) {
   if (!resource) {
     evhttp_add_header(headers, "Content-Type", "text/plain");
     evbuffer_add_printf(body, "Not Found\n");
+    self->logRequest(request, HTTP_NOTFOUND);
     evhttp_send_reply(request, HTTP_NOTFOUND, "Not Found", nullptr);
     return;
   }
@@ -108,6 +132,7 @@ void WebHost::answer(evhttp_request* request, void* host) {
   // The price database is megabytes: sent from the shared bytes, not copied.
   auto* kept = new QByteArray(resource->body);
   evbuffer_add_reference(body, kept->constData(), size_t(kept->size()), &ReleaseBody, kept);
+  self->logRequest(request, HTTP_OK);
   evhttp_send_reply(request, HTTP_OK, "OK", nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <thread>
 
 struct event_base;
@@ -25,6 +26,9 @@ class WebHost {
   // Binds (port 0 picks a free port); false with the reason on failure. The content may still be
   // filled in (it may need the port) until `serve`.
   bool bind(const QString& address, quint16 port, QString& error);
+  // Appends one line per answered request ("GET /path 200") to the file; false with the reason
+  // when it cannot be opened. Call before `serve`.
+  bool logRequestsTo(const QString& path, QString& error);
   void serve();
   quint16 port() const { return port_; }
   void stop();
@@ -32,7 +36,10 @@ class WebHost {
  private:
   static void answer(evhttp_request* request, void* host);
 
+  void logRequest(evhttp_request* request, int status);
+
   const WebContent& content_;
+  std::FILE* requestLog_ = nullptr;
   event_base* base_ = nullptr;
   evhttp* http_ = nullptr;
   std::thread thread_;

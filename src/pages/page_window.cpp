@@ -1,0 +1,32 @@
+#include "pages/page_window.h"
+
+#include <QGroupBox>
+
+#include "skin/skin_engine.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr Colour kGroupTint = 0xFFFFFF;
+
+QWidget* PageControl(const ControlSpec& spec, QWidget* parent) {
+  if (spec.kind != ControlKind::WebBrowser) return nullptr;
+  return new QWebEngineView(parent);
+}
+
+}  // namespace
+
+void SetUpPageWindow(QWidget* window, const char* title, std::span<const ControlSpec> controls,
+                     std::span<const PageGroupBox> groupBoxes) {
+  window->setWindowTitle(QString::fromUtf8(title));
+  window->resize(kPageWindowWidth, kPageWindowHeight);
+  CreateControls(window, controls, &PageControl);
+  SkinOptions options;
+  options.sizable = false;
+  InstallSkin(window, options);
+  for (const PageGroupBox& group : groupBoxes) {
+    SkinContainer(CreatedControl<QGroupBox>(window, group.name), true, kGroupTint, group.alpha);
+  }
+}
+
+}  // namespace tarvelo
