@@ -32,7 +32,7 @@ log_in_as_demo
 
 # "聊天室" is the strip's eighth tile.
 open_chat() {
-  xdotool mousemove --window "$(main_window)" $((181 + 70 * 7 + 32)) 66 click 1
+  open_tile 8
   wait_for 3 has_window 主页
 }
 wait_for 30 open_chat || fail "\"聊天室\" opened no chat window"

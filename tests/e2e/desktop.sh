@@ -54,10 +54,11 @@ stop_programs() {
 }
 
 # The demo reference server on ports of its choice (`serve --demo`, $1 the tarvelo-admin
-# program); the client's settings for it go to $work/client.ini. Sets server_pid.
+# program, then any further options of serve); the client's settings for it go to
+# $work/client.ini. Sets server_pid.
 start_demo_server() {
   "$1" serve --demo --root "$work/server" --server-port 0 --chat-port 0 --http-port 0 \
-    --client-config "$work/client.ini" >"$work/server.log" 2>&1 &
+    --client-config "$work/client.ini" "${@:2}" >"$work/server.log" 2>&1 &
   server_pid=$!
   server_ready() { grep -q ServerLink "$work/server.log" && [[ -s $work/client.ini ]]; }
   wait_for 60 server_ready || fail "the reference server did not start"
@@ -74,6 +75,9 @@ start_client() {
   wait_for 60 has_main_window || fail "no main window"
 }
 client_gone() { ! kill -0 "$client_pid" 2>/dev/null; }
+
+# Clicks navigation tile $1 (1 to 8): the strip's canvas is at (181, 34), tiles 70 pixels apart.
+open_tile() { xdotool mousemove --window "$(main_window)" $((181 + 70 * ($1 - 1) + 32)) 64 click 1; }
 
 # "登录" in the account group box of the main window.
 open_login() {

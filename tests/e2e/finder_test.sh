@@ -38,8 +38,6 @@ wait_for 60 opened || fail "the price database did not arrive and open"
 # The navigation strip enables the catalogue tiles once the database is in place.
 sleep 1
 
-# A strip tile's middle: the strip's canvas is at (181, 34), tiles 70 pixels apart.
-open_tile() { click_in "$(main_window)" $((181 + 70 * ($1 - 1) + 32)) 64; }
 # Copies the list row at (x, y) of the window and closes the box that confirms it.
 copy_row() {
   local window=$1
