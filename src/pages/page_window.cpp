@@ -1,6 +1,7 @@
 #include "pages/page_window.h"
 
 #include <QGroupBox>
+#include <QWebEngineView>
 
 #include "skin/skin_engine.h"
 

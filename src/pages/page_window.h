@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWebEngineView>
 #include <QWidget>
 
 #include <span>
