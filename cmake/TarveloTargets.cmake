@@ -34,9 +34,18 @@ function(tarvelo_place_pricedb_converter target)
   add_dependencies(${target} ${copy_target})
 endfunction()
 
-# tarvelo_test(NAME SOURCES ... LIBS ...): one GoogleTest executable, run offscreen by ctest.
+# The web engine's library (not this project) deletes some objects through a type of another size;
+# AddressSanitizer lets that pass in the tests that run it. Its leaks are suppressed by library.
+set(TARVELO_WEB_ENGINE_SANITIZER_OPTIONS "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+
+# tarvelo_test(NAME [WEB_ENGINE] SOURCES ... LIBS ...): one GoogleTest executable, run offscreen by
+# ctest; WEB_ENGINE for tests that show web pages.
 function(tarvelo_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WEB_ENGINE" "" "SOURCES;LIBS" ${ARGN})
+  set(sanitizer_options "")
+  if(ARG_WEB_ENGINE)
+    set(sanitizer_options ${TARVELO_WEB_ENGINE_SANITIZER_OPTIONS})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
@@ -46,6 +55,7 @@ function(tarvelo_test name)
   tarvelo_place_pricedb_converter(${name})
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "${sanitizer_options}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
