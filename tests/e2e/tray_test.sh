@@ -30,14 +30,22 @@ has_tray_icon() { [[ -n $(tray_icon) ]]; }
 has_no_tray_icon() { [[ -z $(tray_icon) ]]; }
 has_notification_area() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null) ]]; }
 
-trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 \
-  >"$work/trayer.log" 2>&1 &
-pids+=($!)
+# Once, on a loaded machine, trayer could not open the display that had just been announced; a
+# notification area that exits before showing is started again.
+start_notification_area() {
+  trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 \
+    >>"$work/trayer.log" 2>&1 &
+  local trayer_pid=$!
+  pids+=("$trayer_pid")
+  up_or_gone() { has_notification_area || ! kill -0 "$trayer_pid" 2>/dev/null; }
+  wait_for 30 up_or_gone && has_notification_area
+}
 # No server answers here: the client starts all the same and shows its main window.
 printf '[server]\nHost=127.0.0.1\nServerLinkPort=9\nChatLinkPort=9\nWebHost=http://127.0.0.1:9\n' \
   >"$work/client.ini"
 # The client asks for a notification area when it is minimised; have one running long before.
-wait_for 30 has_notification_area || fail "the notification area did not start"
+start_notification_area || start_notification_area || start_notification_area ||
+  fail "the notification area did not start"
 "$client" --config "$work/client.ini" >"$work/client.log" 2>&1 &
 pids+=($!)
 wait_for 60 has_main_window || fail "no main window"
