@@ -231,7 +231,10 @@ TEST_F(MainWindowTest, AfterLoginEachWindowOpensOnceAndOwnedByTheBar) {
   ClickTile(2);
   EXPECT_EQ(created, 2);
 
-  ClickTile(1);  // no window plugged in for this item yet
+  // A factory that gives no window leaves the item without one, and says nothing.
+  window_->registerNavigationWindow(NavigationWindow::Home,
+                                    [](MainWindow&) -> QWidget* { return nullptr; });
+  ClickTile(1);
   EXPECT_EQ(window_->openWindow(NavigationWindow::Home), nullptr);
   EXPECT_TRUE(boxes_->shown().isEmpty());
 }
