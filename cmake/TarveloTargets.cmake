@@ -76,3 +76,23 @@ function(tarvelo_fuzz name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
+
+# tarvelo_painted_pictures(TARGET PAINTER CATALOGUE PREFIX): our own PAINTER tool draws, at build
+# time, the pictures whose file names the header CATALOGUE lists, so that the list lives in one
+# place; they are compiled into TARGET as the resources ":/PREFIX/<file name>".
+function(tarvelo_painted_pictures target painter catalogue prefix)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue})
+  file(STRINGS ${catalogue} picture_lines REGEX "\"[a-z0-9_]+\\.(png|jpg)\"")
+  set(picture_dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+  set(picture_paths "")
+  foreach(line IN LISTS picture_lines)
+    string(REGEX MATCH "[a-z0-9_]+\\.(png|jpg)" picture ${line})
+    list(APPEND picture_paths ${picture_dir}/${picture})
+  endforeach()
+  add_custom_command(OUTPUT ${picture_paths}
+    COMMAND ${painter} ${picture_dir}
+    DEPENDS ${painter}
+    COMMENT "Painting the pictures of ${target}")
+  qt_add_resources(${target} ${prefix}_pictures
+    PREFIX /${prefix} BASE ${picture_dir} FILES ${picture_paths})
+endfunction()
