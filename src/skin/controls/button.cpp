@@ -163,11 +163,11 @@ bool ButtonFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) hotShown_ = false;
       break;
-    // The skin draws the hot look itself; the style's hover repaints would draw over it.
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::HoverLeave:
-      return true;
+    // The skin draws the hot look itself. The style switches hover tracking on whenever it
+    // polishes the control, and its repaints on entering would draw over the hot look.
+    case QEvent::Enter:
+      button_->setAttribute(Qt::WA_Hover, false);
+      break;
     case QEvent::MouseButtonDblClick:
       return input && mouse()->button() == Qt::LeftButton;
     case QEvent::MouseButtonPress:
