@@ -216,7 +216,7 @@ TEST_F(ButtonFilterTest, TheCaptionFollowsTheControlsText) {
 TEST_F(ButtonFilterTest, SkinnedButtonsAndGroupBoxesAreLeftAlone) {
   QObject* filter = ButtonFilter::of(push1_);
   InstallChildControls(record(), window_.get());
-  EXPECT_EQ(record().buttons.size(), 5);
+  EXPECT_EQ(record().buttons.size(), 6);
   EXPECT_EQ(ButtonFilter::of(push1_), filter);
   MoveInto(push1_);
   EXPECT_EQ(paints_.of(push1_), 1);

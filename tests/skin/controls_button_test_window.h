@@ -33,7 +33,7 @@ class PaintCounter : public QObject {
   std::map<const QObject*, int> counts_;
 };
 
-// A skinned window over a plain blue skin picture, with two push buttons, a check box and two
+// A skinned window over a plain blue skin picture, with two push buttons, two check boxes and two
 // automatic radio buttons; shown, so that the mouse reaches its controls through the platform.
 class ButtonWindowTest : public SkinTest {
  protected:
@@ -48,17 +48,19 @@ class ButtonWindowTest : public SkinTest {
     push1_ = Place(new QPushButton(QStringLiteral("确定"), window_.get()), {20, 40, 80, 25});
     push2_ = Place(new QPushButton(QStringLiteral("取消"), window_.get()), {120, 40, 80, 25});
     check_ = Place(new QCheckBox(QStringLiteral("记住密码"), window_.get()), {20, 90, 100, 20});
+    check2_ = Place(new QCheckBox(QStringLiteral("自动登录"), window_.get()), {120, 90, 100, 20});
     radio1_ = Place(new QRadioButton(QStringLiteral("品牌"), window_.get()), {20, 130, 80, 20});
     radio2_ = Place(new QRadioButton(QStringLiteral("型号"), window_.get()), {120, 130, 80, 20});
     InstallSkin(window_.get());
     window_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     // The platform's cursor stays where the last test left it: bring it over the bare window.
     MoveTo({350, 210});
     MoveAway();
     for (QWidget* button : {static_cast<QWidget*>(push1_), static_cast<QWidget*>(push2_),
-                            static_cast<QWidget*>(check_), static_cast<QWidget*>(radio1_),
-                            static_cast<QWidget*>(radio2_)}) {
+                            static_cast<QWidget*>(check_), static_cast<QWidget*>(check2_),
+                            static_cast<QWidget*>(radio1_), static_cast<QWidget*>(radio2_)}) {
       paints_.watch(button);
     }
   }
@@ -97,6 +99,7 @@ class ButtonWindowTest : public SkinTest {
   QPushButton* push1_ = nullptr;
   QPushButton* push2_ = nullptr;
   QCheckBox* check_ = nullptr;
+  QCheckBox* check2_ = nullptr;
   QRadioButton* radio1_ = nullptr;
   QRadioButton* radio2_ = nullptr;
   PaintCounter paints_;
