@@ -240,5 +240,20 @@ TEST_F(ButtonFilterTest, MovingAButtonInAGroupBoxHasTheGroupBoxRedrawn) {
   EXPECT_TRUE(container.childMoved);
 }
 
+// A window that leaves the engine while it lives takes its buttons' handling back: they paint
+// themselves again, and neither the mouse nor a check change reaches a record that is gone.
+TEST_F(ButtonFilterTest, AWindowLeavingTheEngineGivesItsButtonsBack) {
+  UninstallSkin(window_.get());
+  for (QWidget* button : {static_cast<QWidget*>(push1_), static_cast<QWidget*>(check_)}) {
+    EXPECT_EQ(ButtonFilter::of(button), nullptr);
+    EXPECT_EQ(IndexProperty(button, prop::kHwLbId), 0);
+  }
+  MoveInto(push1_);
+  QTest::mouseClick(handle(), Qt::LeftButton, {}, check_->geometry().topLeft() + QPoint(8, 10));
+  EXPECT_TRUE(check_->isChecked());
+  window_->repaint();
+  EXPECT_GT(paints_.of(push1_), 0);
+}
+
 }  // namespace
 }  // namespace tarvelo

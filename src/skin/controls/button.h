@@ -58,10 +58,9 @@ class ButtonFilter : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ private:
   // Repaints the button at once in baseState, plus the hot flag when hot is set.
   void repaintButton(int baseState, bool hot = false);
-
- private:
   bool paint();
   // The state the platform would report for an owner-drawn push button.
   int itemState() const;
