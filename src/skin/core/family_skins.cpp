@@ -1,5 +1,7 @@
 #include "skin/core/family_skins.h"
 
+#include "skin/controls/button.h"
+
 namespace tarvelo {
 namespace {
 
@@ -9,10 +11,16 @@ std::unique_ptr<ControlSkinRecord> MakeCommonRecord(QWidget*) {
 
 }  // namespace
 
-const FamilySkin& FamilySkinOf(ControlFamily) {
+const FamilySkin& FamilySkinOf(ControlFamily family) {
   // Every family registers with the common record until its painter joins this table.
   static const FamilySkin kCommon{&MakeCommonRecord, nullptr};
-  return kCommon;
+  static const FamilySkin kButtons{&MakeButtonRecord, &AttachButtonSkin};
+  switch (family) {
+    case ControlFamily::kButtons:
+      return kButtons;
+    default:
+      return kCommon;
+  }
 }
 
 QObject* AttachContainerSkin(QWidget*) {

@@ -11,11 +11,11 @@
 #include "skin/core/skin_records.h"
 #include "skin/core/skin_state.h"
 #include "skin/primitives/control_backdrop.h"
+#include "skin/primitives/path_gradient.h"
 #include "skin/primitives/skin_colour.h"
 #include "skin/primitives/skin_paths.h"
 #include "skin/primitives/skin_text.h"
 #include "skin/strip/nav_strip_look.h"
-#include "skin/strip/path_gradient.h"
 #include "skin/strip/tab_icon_cache.h"
 
 namespace tarvelo {

@@ -8,10 +8,11 @@
 
 namespace tarvelo {
 
-// Qt has no path-gradient brush; these give its look for the two shapes the strip fills with
-// one. A path gradient colours each point by how far it lies from the centre point towards the
-// path's edge along its ray: the centre colour up to the focus scale, then evenly into the
-// surround colour at the edge. Colours mix component by component (not premultiplied).
+// Qt has no path-gradient brush; these give its look for the two shapes the skins fill with
+// one (ellipses, and rounded rectangles, circles included). A path gradient colours each point by
+// how far it lies from the centre point towards the path's edge along its ray: the centre colour up
+// to the focus scale, then evenly into the surround colour at the edge. Colours mix component by
+// component (not premultiplied).
 
 // For an ellipse (or a part of it) in `box`, rays from `centre` (which lies inside the ellipse).
 QBrush EllipsePathGradient(const QRectF& box, QPointF centre, const QColor& centreColour,

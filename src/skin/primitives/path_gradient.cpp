@@ -1,4 +1,4 @@
-#include "skin/strip/path_gradient.h"
+#include "skin/primitives/path_gradient.h"
 
 #include <QRadialGradient>
 #include <QTransform>

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "skin/strip/path_gradient.h"
+#include "skin/primitives/path_gradient.h"
 
 namespace tarvelo {
 namespace {
