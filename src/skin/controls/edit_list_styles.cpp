@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include <typeinfo>
+
 namespace tarvelo {
 
 int BorderKind(const QWidget* control) {
@@ -57,7 +59,7 @@ bool IsOwnerDraw(const QWidget* control) {
   const auto* view = qobject_cast<const QAbstractItemView*>(control);
   if (!view || !view->itemDelegate()) return false;
   // Qt's own delegate draws items as the platform would; any other draws them itself.
-  return view->itemDelegate()->metaObject() != &QStyledItemDelegate::staticMetaObject;
+  return typeid(*view->itemDelegate()) != typeid(QStyledItemDelegate);
 }
 
 int ComboStyleBits(const QWidget* combo) {
