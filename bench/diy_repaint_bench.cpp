@@ -1,6 +1,6 @@
 // A full repaint of the build configurator on the demo price list with every control skinned
 // (window body re-rendered, every edit, combo box, group box and label painted), against
-// repainting an unskinned QWidget of the same size.
+// repainting the same controls on a plain window without the skin engine.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +16,7 @@
 #include "catalogue/price_db_record_set.h"
 #include "catalogue/price_markup.h"
 #include "diy/diy_window.h"
+#include "diy/diy_window_layout.h"
 #include "skin/core/skin_state.h"
 #include "skin/skin_engine.h"
 #include "skin_bench_main.h"
@@ -64,9 +65,11 @@ Configurator& Diy() {
   return configurator;
 }
 
+// The configurator's controls on a plain window of its size, without the skin engine.
 void UnskinnedFullRepaint(benchmark::State& state) {
   QWidget plain(nullptr, Qt::Window | Qt::FramelessWindowHint);
   plain.resize(Diy().window->size());
+  tarvelo::CreateDiyWindowControls(&plain);
   plain.show();
   QApplication::processEvents();
   for (auto _ : state) plain.repaint();
@@ -84,14 +87,22 @@ void DiyFullRepaint(benchmark::State& state) {
   state.counters["combos"] = record.comboBoxes.size();
 }
 
+// The same repaint without re-rendering the window's buffers: what the controls' skins cost.
+void DiyControlsRepaint(benchmark::State& state) {
+  tarvelo::DiyWindow& window = *Diy().window;
+  for (auto _ : state) window.repaint();
+}
+
 }  // namespace
 
 BENCHMARK(UnskinnedFullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(DiyFullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(DiyControlsRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return RunSkinBenchmarks(
       argc, argv,
-      {{"DiyFullRepaint", "UnskinnedFullRepaint", "speed vs unskinned repaint (target <= 16 ms)"}},
+      {{"DiyFullRepaint", "UnskinnedFullRepaint", "speed vs unskinned repaint (target <= 16 ms)"},
+       {"DiyControlsRepaint", "UnskinnedFullRepaint", "speed vs unskinned repaint (controls)"}},
       [] { Diy().window.reset(); });
 }

@@ -7,12 +7,12 @@
 
 #include "skin/controls/edit_list_styles.h"
 #include "skin/controls/edit_veil.h"
+#include "skin/controls/scroll_painter.h"
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_state.h"
 #include "skin/images/embedded_images.h"
 #include "skin/primitives/control_backdrop.h"
 #include "skin/primitives/skin_colour.h"
-#include "skin/primitives/skin_image_treatment.h"
 #include "skin/primitives/skin_paths.h"
 #include "skin/primitives/skin_text.h"
 
@@ -55,7 +55,7 @@ void PaintDropButton(QPainter& p, const QRect& b, bool hot, const ComboLook& loo
                          : LinearGradient(top, bottom, Theme(look.normalTopThemeAlpha),
                                           Theme(look.normalBottomThemeAlpha)));
   }
-  const QImage arrow = DecodeImage(EmbeddedImageBytes(EmbeddedImage::kScrollArrowDown));
+  const QImage& arrow = ArrowGlyph(EmbeddedImage::kScrollArrowDown);
   if (!arrow.isNull()) {
     p.drawImage(QPoint(b.x() + (b.width() - look.arrowWidth) / 2,
                        b.y() + (b.height() - look.arrowHeight) / 2),

@@ -158,7 +158,7 @@ bool EditFilter::onViewportEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::Paint:
       // The background under the text (the platform's erase); the edit paints its text next.
-      paintClientBackground(viewport_, QPoint(0, 0));
+      paintViewportBackground();
       break;
     case QEvent::MouseMove:
       onMouseMove();
@@ -215,7 +215,21 @@ void EditFilter::onScrollBarEvent(QObject* watched, QEvent* event) {
 bool EditFilter::paintLineEdit(QPaintEvent* event) {
   const QImage frame =
       PaintEditFrame(control_, edit_.focused, std::exchange(pendingHot_, false), look_);
-  paintClientBackground(control_, ClientRectInWindow(control_).topLeft());
+  {
+    // The background under the text (the platform's erase): the frame picture holds the plain
+    // backdrop in its client area, veiled here.
+    const QRect client = ClientRectInWindow(control_);
+    QPainter painter(control_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (SkinState().skinCtlColours && !frame.isNull()) {
+      applyTextColour();
+      painter.drawImage(client.topLeft(), frame, client);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      painter.fillRect(client, VeilColour());
+    } else {
+      painter.fillRect(client, QColorOf(kWhite));
+    }
+  }
   // The edit's own painting, between the background and the frame: text, selection, cursor.
   static_cast<QObject*>(control_)->event(event);
   showFrame(frame);
@@ -230,17 +244,14 @@ void EditFilter::showFrame(const QImage& frame) {
   painter.drawImage(0, 0, frame);
 }
 
-void EditFilter::paintClientBackground(QWidget* target, const QPoint& at) {
-  QPainter painter(target);
+void EditFilter::paintViewportBackground() {
+  QPainter painter(viewport_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   if (SkinState().skinCtlColours) {
     applyTextColour();
-    painter.drawImage(at, target == control_ ? PaintEditBackground(control_)
-                                             : VeiledBackground(control_, target->geometry()));
+    painter.drawImage(0, 0, PaintEditBackground(control_));
   } else {
-    painter.fillRect(
-        QRect(at, target == control_ ? ClientRectInWindow(control_).size() : target->size()),
-        QColorOf(kWhite));
+    painter.fillRect(viewport_->rect(), QColorOf(kWhite));
   }
 }
 

@@ -50,7 +50,7 @@ class EditFilter : public QObject {
   void onScrollBarEvent(QObject* bar, QEvent* event);
   bool paintLineEdit(QPaintEvent* event);
   void showFrame(const QImage& frame);
-  void paintClientBackground(QWidget* target, const QPoint& at);
+  void paintViewportBackground();
   void onMouseMove();
   void onLeave();
   void placeOverlays();

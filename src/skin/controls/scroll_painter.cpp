@@ -5,6 +5,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <map>
 
 #include "skin/core/skin_state.h"
 #include "skin/images/embedded_images.h"
@@ -78,7 +79,7 @@ void PaintBar(QPainter& p, int across, int along, const ScrollBarInfo& info, int
 }
 
 void DrawGlyph(QPainter& p, EmbeddedImage glyph, int x, int y) {
-  const QImage image = DecodeImage(EmbeddedImageBytes(glyph));
+  const QImage& image = ArrowGlyph(glyph);
   if (!image.isNull()) p.drawImage(QPoint(x, y), image);
 }
 
@@ -101,6 +102,14 @@ void DrawGlyphs(QPainter& p, Qt::Orientation orientation, QSize size, int lineBu
 }
 
 }  // namespace
+
+const QImage& ArrowGlyph(EmbeddedImage glyph) {
+  static std::map<EmbeddedImage, QImage> decoded;
+  auto found = decoded.find(glyph);
+  if (found == decoded.end())
+    found = decoded.emplace(glyph, DecodeImage(EmbeddedImageBytes(glyph))).first;
+  return found->second;
+}
 
 ScrollParts OverlayParts(Qt::Orientation orientation, QSize size, const ScrollBarInfo& info,
                          const ScrollLook& look) {

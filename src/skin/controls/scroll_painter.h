@@ -6,8 +6,12 @@
 
 #include "skin/controls/scroll.h"
 #include "skin/controls/scroll_look.h"
+#include "skin/images/embedded_images.h"
 
 namespace tarvelo {
+
+// An arrow glyph (also the combo box's drop-button arrow), decoded once.
+const QImage& ArrowGlyph(EmbeddedImage glyph);
 
 // The part rectangles of an overlay of `size` over a bar reported as `info`.
 ScrollParts OverlayParts(Qt::Orientation orientation, QSize size, const ScrollBarInfo& info,
