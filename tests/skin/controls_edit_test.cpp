@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -12,6 +13,7 @@
 #include "controls_test_window.h"
 #include "skin/controls/edit_geometry.h"
 #include "skin/controls/edit_painter.h"
+#include "skin/controls/list.h"
 
 namespace tarvelo {
 namespace {
@@ -86,6 +88,23 @@ TEST_F(EditSkinTest, HoverRepaintsTheFrameOnceWhenTheMouseEntersAndOnceWhenItLea
   EXPECT_LT(qGray(normal), qGray(inner)) << "black at 80 again";
   EXPECT_NE(published(first).pixel(1, 12), inner);
   EXPECT_EQ(record().hotControl, IndexProperty(second, prop::kHwLbId));
+}
+
+// Indices are counted per family: an edit and a list both numbered 1 are told apart by the
+// hover family.
+TEST_F(EditSkinTest, EnteringAnEditFromAListOfTheSameIndexRepaintsIt) {
+  auto* list = add<QListWidget>({20, 40, 120, 80});
+  auto* edit = add<QLineEdit>({160, 40, 120, 24});
+  skinAndShow();
+  ASSERT_EQ(IndexProperty(list, prop::kHwLbId), IndexProperty(edit, prop::kHwLbId));
+  PaintCounter paints(edit);
+  QTest::mouseMove(list->viewport(), QPoint(20, 20));
+  settle();
+  EXPECT_EQ(record().hoverFamily, kHoverFamilyList);
+  QTest::mouseMove(edit, QPoint(20, 12));
+  settle();
+  EXPECT_EQ(paints.count, 1);
+  EXPECT_EQ(record().hoverFamily, kHoverFamilyEdit);
 }
 
 TEST_F(EditSkinTest, BorderlessEditsGetTheVeilWithoutAFrameLine) {

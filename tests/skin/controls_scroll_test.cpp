@@ -1,9 +1,12 @@
 #include "skin/controls/scroll.h"
 
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "controls_test_window.h"
+#include "skin/controls/edit.h"
 #include "skin/controls/list.h"
 #include "skin/controls/scroll_look.h"
 #include "skin/controls/scroll_painter.h"
@@ -131,6 +134,45 @@ TEST_F(ScrollOverlayTest, HiddenOverlayIsShownOverItsBarOnceTheBarAppears) {
   list->move(40, 60);
   settle();
   EXPECT_EQ(overlay->geometry(), QRect(bar->mapTo(window_.get(), QPoint(0, 0)), bar->size()));
+}
+
+TEST_F(ScrollOverlayTest, EditHiddenAtInstallationShowsItsOverlayWithItself) {
+  auto* edit = add<QPlainTextEdit>({20, 40, 200, 100});
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->hide();
+  skinAndShow();
+  auto& entry = static_cast<EditSkinRecord&>(**record().edits.at(1));
+  QWidget* overlay = entry.verticalOverlay;
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(entry.horizontalOverlay, nullptr) << "no horizontal scroll style";
+  EXPECT_FALSE(overlay->isVisible());
+  edit->show();
+  settle();
+  EXPECT_TRUE(overlay->isVisible());
+  const QScrollBar* bar = edit->verticalScrollBar();
+  EXPECT_EQ(overlay->geometry(), QRect(bar->mapTo(window_.get(), QPoint(0, 0)), bar->size()));
+  edit->hide();
+  settle();
+  EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(ScrollOverlayTest, OverlaysAreRenumberedAndLeaveWithTheirWindow) {
+  QWidget first(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  first.resize(200, 200);
+  InstallSkin(&first);
+  auto* list = add<QListWidget>({20, 40, 160, 120});
+  skinAndShow();
+  auto& entry = static_cast<ListSkinRecord&>(**record().lists.at(1));
+  const QPointer<QWidget> overlay = entry.verticalOverlay;
+  EXPECT_EQ(IndexProperty(overlay, prop::kHwFuId), 2);
+  UninstallSkin(&first);
+  EXPECT_EQ(IndexProperty(overlay, prop::kHwFuId), 1);
+  EXPECT_EQ(IndexProperty(list, prop::kHwFuId), 1);
+  // A window that stays alive but leaves the engine takes its overlays off its controls.
+  UninstallSkin(window_.get());
+  EXPECT_TRUE(overlay.isNull());
+  EXPECT_EQ(ProcProperty(list), nullptr);
 }
 
 TEST_F(ScrollOverlayTest, MouseOverTheDownArrowHighlightsThatButtonOnly) {
