@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "skin/controls/edit_list_styles.h"
 #include "skin/core/family_skins.h"
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_records.h"
@@ -102,7 +103,10 @@ void InstallByClass(SkinWindowRecord& record, QWidget* parent, const char* class
 // not find either, so no "ComboLBox" is registered; nothing stands for an IP-address control.
 void InstallListFamily(SkinWindowRecord& record, QWidget* parent) {
   InstallByClass(record, parent, "ListBox", ControlFamily::kLists);
-  InstallByClass(record, parent, "SysListView32", ControlFamily::kLists);
+  // A report list that draws its own items is left to itself.
+  for (QWidget* child : DirectChildren(parent, "SysListView32")) {
+    if (!IsOwnerDraw(child)) RegisterControl(record, ControlFamily::kLists, child);
+  }
   InstallByClass(record, parent, "SysTreeView32", ControlFamily::kLists);
   InstallByClass(record, parent, "SysDateTimePick32", ControlFamily::kLists);
 }

@@ -1,6 +1,9 @@
 #include "skin/core/family_skins.h"
 
 #include "skin/controls/button.h"
+#include "skin/controls/combo.h"
+#include "skin/controls/edit.h"
+#include "skin/controls/list.h"
 
 namespace tarvelo {
 namespace {
@@ -15,9 +18,18 @@ const FamilySkin& FamilySkinOf(ControlFamily family) {
   // Every family registers with the common record until its painter joins this table.
   static const FamilySkin kCommon{&MakeCommonRecord, nullptr};
   static const FamilySkin kButtons{&MakeButtonRecord, &AttachButtonSkin};
+  static const FamilySkin kEdits{&MakeEditRecord, &AttachEditSkin};
+  static const FamilySkin kComboBoxes{&MakeComboRecord, &AttachComboSkin};
+  static const FamilySkin kLists{&MakeListRecord, &AttachListSkin};
   switch (family) {
     case ControlFamily::kButtons:
       return kButtons;
+    case ControlFamily::kEdits:
+      return kEdits;
+    case ControlFamily::kComboBoxes:
+      return kComboBoxes;
+    case ControlFamily::kLists:
+      return kLists;
     default:
       return kCommon;
   }

@@ -174,8 +174,9 @@ struct SkinWindowRecord {
   bool captionFontBold = true;
   bool captionGlow = false;
   int hoveredButton = 0;
-  int hoverFamily = 0;   // 0 button, 1 edit, 2 trackbar, 3 combo box, 4 list, 8 up-down, 9 header
-  bool tooltip = false;  // caption buttons show their tooltip texts
+  int hoverFamily = 0;  // 0 button, 1 edit, 2 trackbar, 3 combo box, 4 list, 8 up-down, 9 header
+  QPointer<QWidget> hoverParent;  // the parent of the edit that last took the hover
+  bool tooltip = false;           // caption buttons show their tooltip texts
   int statusHeight = 0;
   QRect statusRect;
   std::vector<StatusSegment> statusSegments;
