@@ -22,10 +22,6 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 
-QColor Theme(int alpha) {
-  return QColorOf(SkinState().themeColour, alpha);
-}
-
 // The children the face leaves alone: all of a list-only combo box's, else its edit.
 QRegion KeyedChildren(const QComboBox* combo) {
   QRegion keyed;
@@ -42,7 +38,7 @@ void PaintDropButton(QPainter& p, const QRect& b, bool hot, const ComboLook& loo
     PixelCentreShift shift(p);
     QPainterPath outline;
     RoundedRectPath(outline, b.x(), b.y(), b.width() - 1, b.height() - 1, look.buttonCorner);
-    p.strokePath(outline, QPen(hot ? Theme(look.hotButtonLineAlpha)
+    p.strokePath(outline, QPen(hot ? ThemeColourAt(look.hotButtonLineAlpha)
                                    : QColorOf(kBlack, look.normalButtonLineAlpha),
                                1));
     QPainterPath body;
@@ -51,9 +47,9 @@ void PaintDropButton(QPainter& p, const QRect& b, bool hot, const ComboLook& loo
     const QPointF top(b.x() + 1, b.y());
     const QPointF bottom(b.x() + 1, b.y() + b.height() - 2);
     p.fillPath(body, hot ? LinearGradient(top, bottom, QColorOf(kWhite, look.hotTopWhiteAlpha),
-                                          Theme(look.hotBottomThemeAlpha))
-                         : LinearGradient(top, bottom, Theme(look.normalTopThemeAlpha),
-                                          Theme(look.normalBottomThemeAlpha)));
+                                          ThemeColourAt(look.hotBottomThemeAlpha))
+                         : LinearGradient(top, bottom, ThemeColourAt(look.normalTopThemeAlpha),
+                                          ThemeColourAt(look.normalBottomThemeAlpha)));
   }
   const QImage& arrow = ArrowGlyph(EmbeddedImage::kScrollArrowDown);
   if (!arrow.isNull()) {
@@ -85,16 +81,11 @@ QImage PaintCombo(const QComboBox* combo, bool hot, bool focused, const ComboLoo
   const int style = ComboStyleBits(combo);
   {
     QPainter p(&image);
-    if (SkinState().skinCtlColours) {
-      p.fillRect(image.rect(), VeilColour());
-    } else {
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.fillRect(image.rect(), QColorOf(kWhite));
-      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
+    FillVeilOrWhite(p, image.rect());
     ClearToKey(p, KeyedChildren(combo));
-    p.setPen(QPen(
-        hot || focused ? Theme(look.activeLineAlpha) : QColorOf(kBlack, look.normalLineAlpha), 1));
+    p.setPen(QPen(hot || focused ? ThemeColourAt(look.activeLineAlpha)
+                                 : QColorOf(kBlack, look.normalLineAlpha),
+                  1));
     p.drawRect(QRectF(0, 0, w - 1, h - 1));
     p.setRenderHint(QPainter::Antialiasing);
     if (style & kCbsDropDownBit) PaintDropButton(p, DropButtonRect(combo, look), hot, look);

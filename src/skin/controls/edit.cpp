@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTextEdit>
 
 #include <utility>
@@ -16,6 +15,7 @@
 #include "skin/controls/edit_list_styles.h"
 #include "skin/controls/edit_painter.h"
 #include "skin/controls/edit_veil.h"
+#include "skin/controls/scroll_follow.h"
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_state.h"
 #include "skin/primitives/skin_colour.h"
@@ -76,15 +76,7 @@ EditFilter::EditFilter(SkinWindowRecord& owner, EditSkinRecord& edit, QWidget* c
   }
   control_->installEventFilter(this);
   WatchScrollBars(control_, this);
-  for (Qt::Orientation orientation : kOrientations) {
-    QScrollBar* bar = ScrollBarOf(control_, orientation);
-    if (!bar) continue;
-    QPointer<QWidget>& overlay =
-        orientation == Qt::Vertical ? edit_.verticalOverlay : edit_.horizontalOverlay;
-    const auto repaint = [&overlay] { PaintScrollOverlay(overlay); };
-    connect(bar, &QScrollBar::valueChanged, this, repaint);
-    connect(bar, &QScrollBar::rangeChanged, this, repaint);
-  }
+  FollowScrollBars(this, control_, overlays());
   const auto textChanged = [this] { repaintOverlays(); };
   if (auto* line = qobject_cast<QLineEdit*>(control_)) {
     connect(line, &QLineEdit::textChanged, this, textChanged);
@@ -126,10 +118,8 @@ bool EditFilter::onControlEvent(QEvent* event) {
       if (!viewport_) onMouseMove();
       break;
     case QEvent::MouseButtonPress:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) edit_.buttonDown = true;
-      break;
     case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) edit_.buttonDown = false;
+      noteLeftButton(static_cast<QMouseEvent*>(event));
       break;
     case QEvent::Leave:
       onLeave();
@@ -164,10 +154,8 @@ bool EditFilter::onViewportEvent(QEvent* event) {
       onMouseMove();
       break;
     case QEvent::MouseButtonPress:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) edit_.buttonDown = true;
-      break;
     case QEvent::MouseButtonRelease:
-      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) edit_.buttonDown = false;
+      noteLeftButton(static_cast<QMouseEvent*>(event));
       break;
     case QEvent::Wheel:
       repaintOverlays();
@@ -178,36 +166,22 @@ bool EditFilter::onViewportEvent(QEvent* event) {
   return false;
 }
 
-// Mouse over a real scroll bar is the platform's non-client mouse; a bar's container showing,
-// hiding or moving is the scroll bar changing.
-void EditFilter::onScrollBarEvent(QObject* watched, QEvent* event) {
-  auto* bar = qobject_cast<QScrollBar*>(watched);
-  if (!bar) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move ||
-        type == QEvent::Resize) {
-      placeOverlays();
-    }
-    return;
+// The left button held down over the edit or its text area (the platform's button messages).
+void EditFilter::noteLeftButton(const QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    edit_.buttonDown = event->type() == QEvent::MouseButtonPress;
   }
-  const bool vertical = bar->orientation() == Qt::Vertical;
-  QWidget* overlay = vertical ? edit_.verticalOverlay : edit_.horizontalOverlay;
-  const ScrollParts& parts = vertical ? edit_.verticalParts : edit_.horizontalParts;
-  switch (event->type()) {
-    case QEvent::MouseMove: {
-      const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-      PaintScrollOverlay(overlay, HitTestScrollOverlay(overlay, parts, global));
+}
+
+void EditFilter::onScrollBarEvent(QObject* watched, QEvent* event) {
+  switch (FollowScrollBarEvent(overlays(), watched, event)) {
+    case ScrollBarNews::kBarChanged:
+      placeOverlays();
       break;
-    }
-    case QEvent::MouseButtonPress:
+    case ScrollBarNews::kPressed:
       repaintOverlays();
       break;
-    // The platform repaints a bar the mouse left, and one that changes its state.
-    case QEvent::Leave:
-    case QEvent::EnabledChange:
-      PaintScrollOverlay(overlay);
-      break;
-    default:
+    case ScrollBarNews::kNone:
       break;
   }
 }
@@ -293,8 +267,12 @@ void EditFilter::placeOverlays() {
 }
 
 void EditFilter::repaintOverlays() {
-  PaintScrollOverlay(edit_.verticalOverlay);
-  PaintScrollOverlay(edit_.horizontalOverlay);
+  RepaintScrollOverlays(overlays());
+}
+
+ScrollOverlayFields EditFilter::overlays() {
+  return {edit_.verticalOverlay, edit_.horizontalOverlay, edit_.verticalParts,
+          edit_.horizontalParts};
 }
 
 // The platform's colour answer: the edit's text in its Kj_Ztys colour under control colours.

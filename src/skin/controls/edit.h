@@ -4,6 +4,7 @@
 // all of its own text input (selection, clipboard, input methods); the skin paints its frame and
 // its background, and keeps its scroll overlays over its scroll bars.
 
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 #include "skin/controls/edit_look.h"
 #include "skin/controls/scroll.h"
+#include "skin/controls/scroll_follow.h"
 #include "skin/core/skin_records.h"
 
 namespace tarvelo {
@@ -48,6 +50,7 @@ class EditFilter : public QObject {
   bool onControlEvent(QEvent* event);
   bool onViewportEvent(QEvent* event);
   void onScrollBarEvent(QObject* bar, QEvent* event);
+  void noteLeftButton(const QMouseEvent* event);
   bool paintLineEdit(QPaintEvent* event);
   void showFrame(const QImage& frame);
   void paintViewportBackground();
@@ -55,6 +58,7 @@ class EditFilter : public QObject {
   void onLeave();
   void placeOverlays();
   void repaintOverlays();
+  ScrollOverlayFields overlays();
   void applyTextColour();
 
   SkinWindowRecord& owner_;

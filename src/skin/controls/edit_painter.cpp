@@ -29,13 +29,7 @@ QImage PaintEditFrame(const QWidget* edit, bool focused, bool hot, const EditLoo
   {
     QPainter p(&image);
     p.setClipRegion(FrameRing(edit));
-    if (SkinState().skinCtlColours) {
-      p.fillRect(image.rect(), VeilColour());
-    } else {
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.fillRect(image.rect(), QColorOf(kWhite));
-      p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
+    FillVeilOrWhite(p, image.rect());
     const int kind = BorderKind(edit);
     const QRectF outer(0, 0, edit->width() - 1, edit->height() - 1);
     const Colour theme = SkinState().themeColour;

@@ -34,6 +34,17 @@ QColor VeilColour() {
   return QColorOf(kWhite, SkinState().veilAlpha);
 }
 
+void FillVeilOrWhite(QPainter& painter, const QRect& area) {
+  if (SkinState().skinCtlColours) {
+    painter.fillRect(area, VeilColour());
+    return;
+  }
+  const QPainter::CompositionMode mode = painter.compositionMode();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(area, QColorOf(kWhite));
+  painter.setCompositionMode(mode);
+}
+
 QImage VeiledBackground(const QWidget* control) {
   return VeiledBackground(control, ClientRectInWindow(control));
 }

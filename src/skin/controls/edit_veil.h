@@ -12,6 +12,9 @@ namespace tarvelo {
 
 // White at VeilAlpha, laid over a backdrop.
 QColor VeilColour();
+// Lays the veil over the painter's picture under control colours; without them the picture
+// turns the platform's opaque white.
+void FillVeilOrWhite(QPainter& painter, const QRect& area);
 // The veiled backdrop of the control's client area (VeiledBackgroundBitmap), or of another
 // rectangle of the control (a scroll area's viewport, below a list view's header).
 QImage VeiledBackground(const QWidget* control);

@@ -2,15 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 #include "skin/controls/edit_geometry.h"
 #include "skin/controls/edit_list_styles.h"
 #include "skin/controls/edit_veil.h"
 #include "skin/controls/list_painter.h"
+#include "skin/controls/scroll_follow.h"
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_state.h"
 #include "skin/primitives/skin_colour.h"
@@ -70,17 +69,7 @@ ListFilter::ListFilter(SkinWindowRecord& owner, ListSkinRecord& list, QWidget* c
   }
   control_->installEventFilter(this);
   WatchScrollBars(control_, this);
-  for (Qt::Orientation orientation : kOrientations) {
-    QScrollBar* bar = ScrollBarOf(control_, orientation);
-    if (!bar) continue;
-    QPointer<QWidget>& overlay =
-        orientation == Qt::Vertical ? list_.verticalOverlay : list_.horizontalOverlay;
-    connect(bar, &QScrollBar::valueChanged, this, [this, &overlay] {
-      list_.contentDirty = true;
-      PaintScrollOverlay(overlay);
-    });
-    connect(bar, &QScrollBar::rangeChanged, this, [&overlay] { PaintScrollOverlay(overlay); });
-  }
+  FollowScrollBars(this, control_, overlays(), [this] { list_.contentDirty = true; });
 }
 
 bool ListFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -164,35 +153,9 @@ void ListFilter::onViewportEvent(QEvent* event) {
   }
 }
 
-// Mouse over a real scroll bar is the platform's non-client mouse; a bar's container showing,
-// hiding or moving is the scroll bar changing.
 void ListFilter::onScrollBarEvent(QObject* watched, QEvent* event) {
-  auto* bar = qobject_cast<QScrollBar*>(watched);
-  if (!bar) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move ||
-        type == QEvent::Resize) {
-      placeOverlays();
-    }
-    return;
-  }
-  const bool vertical = bar->orientation() == Qt::Vertical;
-  QWidget* overlay = vertical ? list_.verticalOverlay : list_.horizontalOverlay;
-  const ScrollParts& parts = vertical ? list_.verticalParts : list_.horizontalParts;
-  switch (event->type()) {
-    case QEvent::MouseMove: {
-      const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-      PaintScrollOverlay(overlay, HitTestScrollOverlay(overlay, parts, global));
-      break;
-    }
-    // A press on the bar, the mouse leaving it or its state changing: the plain look again.
-    case QEvent::MouseButtonPress:
-    case QEvent::Leave:
-    case QEvent::EnabledChange:
-      PaintScrollOverlay(overlay);
-      break;
-    default:
-      break;
+  if (FollowScrollBarEvent(overlays(), watched, event) == ScrollBarNews::kBarChanged) {
+    placeOverlays();
   }
 }
 
@@ -267,8 +230,12 @@ void ListFilter::placeOverlays() {
 }
 
 void ListFilter::repaintOverlays() {
-  PaintScrollOverlay(list_.verticalOverlay);
-  PaintScrollOverlay(list_.horizontalOverlay);
+  RepaintScrollOverlays(overlays());
+}
+
+ScrollOverlayFields ListFilter::overlays() {
+  return {list_.verticalOverlay, list_.horizontalOverlay, list_.verticalParts,
+          list_.horizontalParts};
 }
 
 }  // namespace tarvelo

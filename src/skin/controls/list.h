@@ -12,6 +12,7 @@
 
 #include "skin/controls/list_look.h"
 #include "skin/controls/scroll.h"
+#include "skin/controls/scroll_follow.h"
 #include "skin/core/skin_records.h"
 
 namespace tarvelo {
@@ -56,6 +57,7 @@ class ListFilter : public QObject {
   void onMouseMove();
   void placeOverlays();
   void repaintOverlays();
+  ScrollOverlayFields overlays();
 
   SkinWindowRecord& owner_;
   ListSkinRecord& list_;

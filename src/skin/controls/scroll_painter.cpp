@@ -20,10 +20,6 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 
-QColor Theme(int alpha) {
-  return QColorOf(SkinState().themeColour, alpha);
-}
-
 QPainterPath Rounded(qreal x, qreal y, qreal w, qreal h, qreal corner) {
   QPainterPath path;
   RoundedRectPath(path, x, y, w, h, corner);
@@ -46,7 +42,7 @@ void PaintBar(QPainter& p, int across, int along, const ScrollBarInfo& info, int
   const int b = info.thumbBottom;
   const bool available = !info.unavailable;
   p.fillRect(QRect(0, 0, across, along),
-             LinearGradient(QPointF(0, 0), QPointF(across, 0), Theme(look.trackThemeAlpha),
+             LinearGradient(QPointF(0, 0), QPointF(across, 0), ThemeColourAt(look.trackThemeAlpha),
                             QColorOf(kWhite, look.trackWhiteAlpha)));
 
   PixelCentreShift shift(p);
@@ -55,7 +51,7 @@ void PaintBar(QPainter& p, int across, int along, const ScrollBarInfo& info, int
     const QPainterPath thumb = Rounded(x, t, l - look.thumbWidthCut, b - t - 1, look.thumbCorner);
     if (hotPart == kPartThumb) p.fillPath(thumb, QColorOf(kWhite, look.thumbHotWhiteAlpha));
     p.fillPath(thumb, Across(t, l, QColorOf(kWhite, look.thumbWhiteAlpha),
-                             Theme(look.thumbThemeAlpha), look));
+                             ThemeColourAt(look.thumbThemeAlpha), look));
     p.fillPath(thumb,
                Across(t, l, QColorOf(kWhite, 0), QColorOf(kWhite, look.thumbGlossAlpha), look));
     p.strokePath(thumb, QPen(QColorOf(kBlack, look.thumbLineAlpha), 1));
@@ -69,7 +65,7 @@ void PaintBar(QPainter& p, int across, int along, const ScrollBarInfo& info, int
                                         look.buttonLength, look.buttonCorner);
     if (hotPart == hotCodes[i] && available) {
       p.fillPath(button, Across(buttonStarts[i], l, QColorOf(kWhite, look.hotWhiteAlpha),
-                                Theme(look.hotThemeAlpha), look));
+                                ThemeColourAt(look.hotThemeAlpha), look));
     }
     p.strokePath(button, QPen(QColorOf(kBlack, look.buttonLineAlpha), 1));
     p.strokePath(Rounded(look.glyphBoxStart, innerStarts[i], l - look.innerWidthCut,

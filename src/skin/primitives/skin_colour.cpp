@@ -1,11 +1,17 @@
 #include "skin/primitives/skin_colour.h"
 
+#include "skin/core/skin_state.h"
+
 #include "skin/core/skin_records.h"
 
 namespace tarvelo {
 
 QColor QColorOf(Colour colour, int alpha) {
   return QColor::fromRgba(ArgbFromColour(colour, alpha));
+}
+
+QColor ThemeColourAt(int alpha) {
+  return QColorOf(SkinState().themeColour, alpha);
 }
 
 Colour ColourOf(const QColor& colour) {

@@ -28,6 +28,8 @@ constexpr ColourWithAlpha ColourFromArgb(quint32 argb) {
 // The QColor a painter needs for a Colour at an alpha.
 QColor QColorOf(Colour colour, int alpha = 255);
 Colour ColourOf(const QColor& colour);
+// The engine's ThemeColour at an alpha.
+QColor ThemeColourAt(int alpha = 255);
 
 // A two-colour linear gradient that interpolates each colour component on its own (not
 // premultiplied), so that "white alpha 0 -> colour" passes through light tints.
