@@ -15,7 +15,10 @@ std::unique_ptr<ControlSkinRecord> MakeHeaderRecord(QWidget* control) {
   auto record = std::make_unique<HeaderSkinRecord>();
   auto* header = qobject_cast<QHeaderView*>(control);
   if (!header) return record;
-  record->buttons = header->sectionsClickable();
+  // The platform gives a report list view's header buttons unless the list forbids sorting by
+  // it, which Qt's views cannot; Qt makes a tree's header clickable only while it sorts.
+  record->buttons =
+      header->sectionsClickable() || HasClassName(header->parentWidget(), "SysListView32");
   record->imageList = header->model();
   // A free-standing header has no font captured by the platform's installer; it is drawn in
   // its own font all the same, so its captions match the widget's.
