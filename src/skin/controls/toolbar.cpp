@@ -45,7 +45,14 @@ QObject* AttachToolbarSkin(QWidget* control) {
 ToolbarFilter::ToolbarFilter(ToolbarSkinRecord& record, QToolBar* toolbar)
     : QObject(toolbar), record_(record), toolbar_(toolbar), look_(kToolbarLook) {
   toolbar_->installEventFilter(this);
-  for (QObject* child : toolbar_->children()) child->installEventFilter(this);
+  for (QObject* child : toolbar_->children()) watchPart(child);
+}
+
+// Moves over a button reach the toolbar without a button held, as the platform's do.
+void ToolbarFilter::watchPart(QObject* part) {
+  if (!IsButtonPart(part)) return;
+  static_cast<QWidget*>(part)->setMouseTracking(true);
+  part->installEventFilter(this);
 }
 
 SkinWindowRecord* ToolbarFilter::owner() const {
@@ -54,7 +61,7 @@ SkinWindowRecord* ToolbarFilter::owner() const {
 
 bool ToolbarFilter::eventFilter(QObject* watched, QEvent* event) {
   if (watched == toolbar_) return onToolbarEvent(event);
-  return onPartEvent(watched, event);
+  return onPartEvent(event);
 }
 
 // The toolbar paints from its rendered picture unless a mouse event, a size change or a full
@@ -96,19 +103,19 @@ bool ToolbarFilter::onToolbarEvent(QEvent* event) {
     case QEvent::ActionChanged:
       record_.cacheStale = true;
       break;
-    case QEvent::ChildAdded:
-      static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    // A button made for an action added later; by its polish its class is known.
+    case QEvent::ChildPolished:
+      watchPart(static_cast<QChildEvent*>(event)->child());
       break;
     default:
-      return onPartEvent(toolbar_, event);
+      return onPartEvent(event);
   }
   return false;
 }
 
 // Mouse input on a button is the toolbar's; the release is counted too, since Qt shows it at
 // once where the platform waits for the next move.
-bool ToolbarFilter::onPartEvent(QObject* part, QEvent* event) {
-  if (part != toolbar_ && !IsButtonPart(part)) return false;
+bool ToolbarFilter::onPartEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::Paint:
       return SkinState().skinChildControls;

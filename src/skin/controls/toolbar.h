@@ -37,7 +37,8 @@ class ToolbarFilter : public QObject {
 
  private:
   bool onToolbarEvent(QEvent* event);
-  bool onPartEvent(QObject* part, QEvent* event);
+  bool onPartEvent(QEvent* event);
+  void watchPart(QObject* part);
   void paint();
   SkinWindowRecord* owner() const;
 
