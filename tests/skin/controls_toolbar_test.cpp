@@ -107,11 +107,11 @@ TEST_F(ToolbarWindowTest, ScreensOfAToolbar) {
   toolbar_->repaint();
   SaveScreen(screen(), QStringLiteral("controls_toolbar"));
   const QRect hot = toolbar_->widgetForAction(open_)->geometry();
-  const QImage picture = published(toolbar_);
-  // The hot button is outlined; the plain backdrop is not.
-  EXPECT_NE(picture.pixel(hot.left() + hot.width() / 2, hot.top()),
-            CaptureControlBackdrop(toolbar_, toolbar_->rect())
-                .pixel(hot.left() + hot.width() / 2, hot.top()));
+  const QPoint top(hot.left() + hot.width() / 2, hot.top());
+  // The hot button is outlined on the screen, from the picture the toolbar published.
+  const QRgb outline = published(toolbar_).pixel(top);
+  EXPECT_NE(outline, CaptureControlBackdrop(toolbar_, toolbar_->rect()).pixel(top));
+  EXPECT_TRUE(Near(screen().pixel(toolbar_->geometry().topLeft() + top), outline));
 }
 
 }  // namespace

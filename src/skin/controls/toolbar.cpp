@@ -6,12 +6,12 @@
 #include <QToolButton>
 
 #include "skin/controls/edit_geometry.h"
-#include "skin/controls/edit_veil.h"
 #include "skin/controls/toolbar_painter.h"
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_state.h"
 #include "skin/core/widget_class.h"
 #include "skin/primitives/control_backdrop.h"
+#include "skin/primitives/skin_geometry.h"
 
 namespace tarvelo {
 namespace {
@@ -51,7 +51,11 @@ ToolbarFilter::ToolbarFilter(ToolbarSkinRecord& record, QToolBar* toolbar)
 // Moves over a button reach the toolbar without a button held, as the platform's do.
 void ToolbarFilter::watchPart(QObject* part) {
   if (!IsButtonPart(part)) return;
-  static_cast<QWidget*>(part)->setMouseTracking(true);
+  auto* widget = static_cast<QWidget*>(part);
+  widget->setMouseTracking(true);
+  // A separator is a child window to the copies; see-through, it leaves the toolbar's picture
+  // in its place.
+  if (!qobject_cast<QToolButton*>(widget)) widget->setAttribute(Qt::WA_TranslucentBackground);
   part->installEventFilter(this);
 }
 
@@ -67,19 +71,19 @@ bool ToolbarFilter::eventFilter(QObject* watched, QEvent* event) {
 // The toolbar paints from its rendered picture unless a mouse event, a size change or a full
 // repaint of the window made it stale.
 void ToolbarFilter::paint() {
-  const SkinEngineState& state = SkinState();
-  if (state.skinCtlColours && !record_.cacheStale) {
+  if (SkinState().skinCtlColours && !record_.cacheStale) {
     if (const SkinWindowRecord* window = owner()) record_.cacheStale = window->fullRepaint;
   }
-  if (!record_.cacheStale) {
-    RestoreFromComposite(toolbar_, toolbar_);
-    return;
-  }
-  const QImage image = PaintToolbar(record_, toolbar_, look_);
   QPainter target(toolbar_);
   target.setClipRegion(ExcludeChildren(toolbar_));
   target.setCompositionMode(QPainter::CompositionMode_Source);
-  target.drawImage(0, 0, image);
+  // The cached picture is the toolbar's part of CompositeBuffer, found through Kj_FuID.
+  const SkinWindowRecord* window = owner();
+  if (!record_.cacheStale && window && !window->compositeBuffer.isNull()) {
+    target.drawImage(QPoint(0, 0), window->compositeBuffer, ControlRectInWindow(toolbar_));
+    return;
+  }
+  target.drawImage(0, 0, PaintToolbar(record_, toolbar_, look_));
   record_.cacheStale = false;
 }
 
