@@ -34,7 +34,7 @@ struct HeaderItem {
   QIcon icon;
 };
 
-HeaderItem ItemOf(const QHeaderView* header, int logical) {
+HeaderItem ItemOf(const HeaderSkinRecord& record, const QHeaderView* header, int logical) {
   HeaderItem item;
   item.left = header->sectionViewportPosition(logical);
   item.width = header->sectionSize(logical);
@@ -47,7 +47,10 @@ HeaderItem ItemOf(const QHeaderView* header, int logical) {
       alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
   if (align & Qt::AlignRight) item.format = kFormatRight;
   if (align & Qt::AlignHCenter) item.format = kFormatCentre;
-  const QVariant decoration = model->headerData(logical, orientation, Qt::DecorationRole);
+  // The pictures come from the image list taken at installation; without one, none is drawn.
+  if (!record.imageList) return item;
+  const QVariant decoration =
+      record.imageList->headerData(logical, orientation, Qt::DecorationRole);
   if (decoration.canConvert<QIcon>()) item.icon = decoration.value<QIcon>();
   if (item.icon.isNull() && decoration.canConvert<QPixmap>())
     item.icon = QIcon(decoration.value<QPixmap>());
@@ -154,7 +157,7 @@ void PaintHeader(const HeaderSkinRecord& record, const QHeaderView* header, QPai
   const int clientRight = ListClientRight(header);
   for (int i = 1; i <= count; ++i) {
     if (header->isSectionHidden(i - 1)) continue;
-    const HeaderItem item = ItemOf(header, i - 1);
+    const HeaderItem item = ItemOf(record, header, i - 1);
     QRect rect(item.left, 0, item.width, viewport->height());
     if (i == count && rect.x() + rect.width() < clientRight) rect.setWidth(clientRight - rect.x());
     const QImage picture = PaintItem(record, header, i, item, rect.translated(inHeader), look);
