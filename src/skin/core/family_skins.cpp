@@ -3,7 +3,12 @@
 #include "skin/controls/button.h"
 #include "skin/controls/combo.h"
 #include "skin/controls/edit.h"
+#include "skin/controls/header.h"
 #include "skin/controls/list.h"
+#include "skin/controls/progress.h"
+#include "skin/controls/toolbar.h"
+#include "skin/controls/trackbar.h"
+#include "skin/controls/updown.h"
 
 namespace tarvelo {
 namespace {
@@ -21,6 +26,11 @@ const FamilySkin& FamilySkinOf(ControlFamily family) {
   static const FamilySkin kEdits{&MakeEditRecord, &AttachEditSkin};
   static const FamilySkin kComboBoxes{&MakeComboRecord, &AttachComboSkin};
   static const FamilySkin kLists{&MakeListRecord, &AttachListSkin};
+  static const FamilySkin kTrackbars{&MakeTrackbarRecord, &AttachTrackbarSkin};
+  static const FamilySkin kProgressBars{&MakeProgressRecord, &AttachProgressSkin};
+  static const FamilySkin kUpDowns{&MakeUpDownRecord, &AttachUpDownSkin};
+  static const FamilySkin kHeaders{&MakeHeaderRecord, &AttachHeaderSkin};
+  static const FamilySkin kToolbars{&MakeToolbarRecord, &AttachToolbarSkin};
   switch (family) {
     case ControlFamily::kButtons:
       return kButtons;
@@ -30,6 +40,16 @@ const FamilySkin& FamilySkinOf(ControlFamily family) {
       return kComboBoxes;
     case ControlFamily::kLists:
       return kLists;
+    case ControlFamily::kTrackbars:
+      return kTrackbars;
+    case ControlFamily::kProgressBars:
+      return kProgressBars;
+    case ControlFamily::kUpDowns:
+      return kUpDowns;
+    case ControlFamily::kHeaders:
+      return kHeaders;
+    case ControlFamily::kToolbars:
+      return kToolbars;
     default:
       return kCommon;
   }
