@@ -1,5 +1,6 @@
 #include "skin/core/family_skins.h"
 
+#include "skin/containers/container.h"
 #include "skin/controls/button.h"
 #include "skin/controls/combo.h"
 #include "skin/controls/edit.h"
@@ -35,8 +36,8 @@ const FamilySkin& FamilySkinOf(ControlFamily family) {
   }
 }
 
-QObject* AttachContainerSkin(QWidget*) {
-  return nullptr;
+QObject* AttachContainerSkin(QWidget* container) {
+  return AttachContainer(container);
 }
 
 }  // namespace tarvelo

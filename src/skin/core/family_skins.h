@@ -19,8 +19,8 @@ struct FamilySkin {
 };
 const FamilySkin& FamilySkinOf(ControlFamily family);
 
-// The event filter of registered containers (group boxes and tab controls), or nullptr while the
-// container painter is not built.
+// Installs the event filter of a registered container (group box, tab control, toolbar holding
+// controls) and returns it.
 QObject* AttachContainerSkin(QWidget* container);
 
 }  // namespace tarvelo
