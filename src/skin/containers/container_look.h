@@ -39,6 +39,7 @@ struct ContainerLook {
   int selectedThemeAlpha = 70;  // ThemeColour along the selected tab's outer edge
   int selectedRaise = 2;        // the selected tab stands out this far beyond the others
   int tabTextPadding = 4;
+  int tabIconSize = 16;
 };
 inline constexpr ContainerLook kContainerLook{};
 

@@ -61,15 +61,22 @@ void PaintTab(QPainter& painter, const QRect& rect, const QString& text, const Q
   painter.strokePath(shape, QPen(QColorOf(kBlack, look.tabOutlineAlpha), 1));
   painter.restore();
 
-  // Text and icon stay upright whatever the side.
-  QRect inside = rect.adjusted(look.tabTextPadding, 0, -look.tabTextPadding, 0);
+  // Text and icon run along the tab: upright on top and bottom, turned on the sides.
+  painter.save();
+  QRect inside = rect;
+  if (across) {
+    painter.setTransform(TurnTo(side, rect), true);
+    inside = QRect(0, 0, static_cast<int>(w), static_cast<int>(h));
+  }
+  inside.adjust(look.tabTextPadding, 0, -look.tabTextPadding, 0);
   if (!icon.isNull()) {
-    const int size = std::min(inside.height(), 16);
+    const int size = std::min(inside.height(), look.tabIconSize);
     icon.paint(&painter, QRect(inside.left(), inside.center().y() - size / 2, size, size));
     inside.setLeft(inside.left() + size + look.tabTextPadding);
   }
   DrawSkinText(painter, text, inside, font, textColour,
                {TextAlign::kCentre, TextAlign::kCentre, kTextSingleLine | kTextEllipsis});
+  painter.restore();
 }
 
 }  // namespace tarvelo
