@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -92,6 +93,20 @@ TEST_F(ContainersTest, AGroupBoxRendersAgainOnlyWhenItsPictureIsStale) {
     EXPECT_FALSE(container(box).childMoved);
     EXPECT_EQ(container(box).width, box->width());
   }
+}
+
+// The parent duty of colour answers: a label in a group box shows the group box's picture
+// through its background, in its Kj_Ztys colour, as labels on the window do.
+TEST_F(ContainersTest, LabelsInAGroupBoxTakeTheColourAnswers) {
+  QGroupBox* box = addGroupBox(window_.get(), QRect(20, 40, 200, 100), QStringLiteral("群公告"));
+  auto* label = add<QLabel>(box, QRect(8, 16, 120, 20));
+  label->setAutoFillBackground(true);
+  label->setProperty("Kj_Ztys", RgbColour(0, 96, 192));
+  skin();
+  SkinContainer(box, true, 0xFFFFFF, 160);
+  show();
+  EXPECT_FALSE(label->autoFillBackground());
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 96, 192));
 }
 
 TEST_F(ContainersTest, ATabControlRendersItsPageAndOpensTheSelectedTabIntoIt) {
