@@ -1,5 +1,6 @@
 #include "skin/core/family_skins.h"
 
+#include "skin/containers/container.h"
 #include "skin/controls/button.h"
 #include "skin/controls/combo.h"
 #include "skin/controls/edit.h"
@@ -11,17 +12,7 @@
 #include "skin/controls/updown.h"
 
 namespace tarvelo {
-namespace {
-
-std::unique_ptr<ControlSkinRecord> MakeCommonRecord(QWidget*) {
-  return std::make_unique<ControlSkinRecord>();
-}
-
-}  // namespace
-
 const FamilySkin& FamilySkinOf(ControlFamily family) {
-  // Every family registers with the common record until its painter joins this table.
-  static const FamilySkin kCommon{&MakeCommonRecord, nullptr};
   static const FamilySkin kButtons{&MakeButtonRecord, &AttachButtonSkin};
   static const FamilySkin kEdits{&MakeEditRecord, &AttachEditSkin};
   static const FamilySkin kComboBoxes{&MakeComboRecord, &AttachComboSkin};
@@ -50,13 +41,12 @@ const FamilySkin& FamilySkinOf(ControlFamily family) {
       return kHeaders;
     case ControlFamily::kToolbars:
       return kToolbars;
-    default:
-      return kCommon;
   }
+  Q_UNREACHABLE();
 }
 
-QObject* AttachContainerSkin(QWidget*) {
-  return nullptr;
+QObject* AttachContainerSkin(QWidget* container) {
+  return AttachContainer(container);
 }
 
 }  // namespace tarvelo

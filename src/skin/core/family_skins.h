@@ -9,9 +9,7 @@
 
 namespace tarvelo {
 
-// What a control family brings to the dispatch: its record and its event filter. A family whose
-// painter is not built yet makes the common record and installs no filter, so its controls are
-// registered (indices, properties, renumbering) and keep painting themselves.
+// What a control family brings to the dispatch: its record and its event filter.
 struct FamilySkin {
   std::unique_ptr<ControlSkinRecord> (*makeRecord)(QWidget* control) = nullptr;
   // Installs the family's filter on a registered control and returns it (Hw_hProc).
@@ -19,8 +17,8 @@ struct FamilySkin {
 };
 const FamilySkin& FamilySkinOf(ControlFamily family);
 
-// The event filter of registered containers (group boxes and tab controls), or nullptr while the
-// container painter is not built.
+// Installs the event filter of a registered container (group box, tab control, toolbar holding
+// controls) and returns it.
 QObject* AttachContainerSkin(QWidget* container);
 
 }  // namespace tarvelo

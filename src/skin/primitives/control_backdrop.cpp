@@ -104,7 +104,11 @@ SkinnedAncestor NearestSkinnedAncestor(const QWidget* control) {
   return {};
 }
 
-QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
+namespace {
+
+// The window body behind `rect` of the control with the tint of the container it sits in, and,
+// asContainer, its own tint when it is a registered container itself.
+QImage CaptureBackdrop(const QWidget* control, const QRect& rect, bool asContainer) {
   QImage backdrop = NewBufferBitmap(rect.width(), rect.height());
   if (backdrop.isNull() || !control) return backdrop;
   const SkinnedAncestor ancestor = NearestSkinnedAncestor(control);
@@ -116,8 +120,19 @@ QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), record->windowBuffer, QRect(origin, rect.size()));
   }
-  Tint(backdrop, control, *record, ContainerIndexOf(*record, control), ancestor.container);
+  const int own = asContainer ? ContainerIndexOf(*record, control) : 0;
+  Tint(backdrop, control, *record, own, ancestor.container);
   return backdrop;
+}
+
+}  // namespace
+
+QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
+  return CaptureBackdrop(control, rect, true);
+}
+
+QImage CaptureBehindControl(const QWidget* control, const QRect& rect) {
+  return CaptureBackdrop(control, rect, false);
 }
 
 void PublishControlImage(const QWidget* control, const QImage& source, bool inToolbar,

@@ -38,6 +38,9 @@ SkinnedAncestor NearestSkinnedAncestor(const QWidget* control);
 // owning record's WindowBuffer, with the tint of the container the control is in (or is).
 // A null image for an empty rectangle; a cleared one for a control outside any skinned window.
 QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect);
+// What lies behind a container, without its own tint: the window body with the tint of the
+// container it sits in, as a plain control there would see it.
+QImage CaptureBehindControl(const QWidget* control, const QRect& rect);
 
 // Copies a control's finished picture into CompositeBuffer of its record, at its client area
 // (or, with wholeWindow, its whole rectangle), leaving out its visible non-transparent children.
