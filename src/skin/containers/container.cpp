@@ -5,10 +5,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "skin/containers/container_colours.h"
 #include "skin/containers/container_painter.h"
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_state.h"
+#include "skin/frame/colour_answers.h"
 #include "skin/primitives/control_backdrop.h"
 
 namespace tarvelo {

@@ -21,12 +21,6 @@ struct Frame {
   qreal x, y, w, h;
 };
 
-QPainterPath RoundedRect(qreal x, qreal y, qreal w, qreal h, qreal corner) {
-  QPainterPath path;
-  RoundedRectPath(path, x, y, w, h, corner);
-  return path;
-}
-
 void Stroke(QPainter& p, const QPainterPath& path, const QColor& colour, qreal width = 1) {
   p.strokePath(path, QPen(colour, width));
 }

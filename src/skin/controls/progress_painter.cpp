@@ -16,12 +16,6 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 
-QPainterPath Rounded(qreal x, qreal y, qreal w, qreal h, qreal corner) {
-  QPainterPath path;
-  RoundedRectPath(path, x, y, w, h, corner);
-  return path;
-}
-
 }  // namespace
 
 QImage PaintProgress(const QWidget* control, const ProgressState& state, const ProgressLook& look) {
@@ -33,10 +27,10 @@ QImage PaintProgress(const QWidget* control, const ProgressState& state, const P
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const PixelCentreShift shift(p);
-    p.strokePath(Rounded(0, 0, w - 1, h - 1, look.frameCorner),
+    p.strokePath(RoundedRect(0, 0, w - 1, h - 1, look.frameCorner),
                  QPen(QColorOf(kBlack, look.frameBlackAlpha), 1));
     const QPointF across = state.vertical ? QPointF(w - 1, 0) : QPointF(0, h - 1);
-    p.fillPath(Rounded(1, 1, w - 2, h - 2, look.trackCorner),
+    p.fillPath(RoundedRect(1, 1, w - 2, h - 2, look.trackCorner),
                LinearGradient(QPointF(0, 0), across, QColorOf(kWhite, look.trackWhiteAlpha),
                               QColorOf(kBlack, look.trackBlackAlpha)));
     // An empty range shows the track alone.
@@ -58,8 +52,8 @@ QImage PaintProgress(const QWidget* control, const ProgressState& state, const P
       }
       if ((state.vertical ? b : c) > 0) {
         const Colour theme = SkinState().themeColour;
-        const QPainterPath bar = Rounded(look.barInset, a + look.barInset, c - look.barCut,
-                                         b - look.barCut, look.barCorner);
+        const QPainterPath bar = RoundedRect(look.barInset, a + look.barInset, c - look.barCut,
+                                             b - look.barCut, look.barCorner);
         p.fillPath(bar, LinearGradient(from, to, QColorOf(kWhite, look.barWhiteAlpha),
                                        QColorOf(theme, look.barThemeAlpha)));
         p.strokePath(bar, QPen(QColorOf(theme, look.barLineThemeAlpha), 1));

@@ -20,12 +20,6 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 
-QPainterPath Rounded(qreal x, qreal y, qreal w, qreal h, qreal corner) {
-  QPainterPath path;
-  RoundedRectPath(path, x, y, w, h, corner);
-  return path;
-}
-
 // A gradient across the bar, from its start to the line button's end less 2.
 QLinearGradient Across(qreal along, int lineButton, const QColor& from, const QColor& to,
                        const ScrollLook& look) {
@@ -48,7 +42,8 @@ void PaintBar(QPainter& p, int across, int along, const ScrollBarInfo& info, int
   PixelCentreShift shift(p);
   if (available) {
     const qreal x = (across - l) / 2 + 1;
-    const QPainterPath thumb = Rounded(x, t, l - look.thumbWidthCut, b - t - 1, look.thumbCorner);
+    const QPainterPath thumb =
+        RoundedRect(x, t, l - look.thumbWidthCut, b - t - 1, look.thumbCorner);
     if (hotPart == kPartThumb) p.fillPath(thumb, QColorOf(kWhite, look.thumbHotWhiteAlpha));
     p.fillPath(thumb, Across(t, l, QColorOf(kWhite, look.thumbWhiteAlpha),
                              ThemeColourAt(look.thumbThemeAlpha), look));
@@ -61,15 +56,15 @@ void PaintBar(QPainter& p, int across, int along, const ScrollBarInfo& info, int
   const int innerStarts[] = {look.glyphBoxStart, along - look.innerFromEnd};
   const int hotCodes[] = {kPartFirstArrow, kPartSecondArrow};
   for (int i = 0; i < 2; ++i) {
-    const QPainterPath button = Rounded(look.partInset, buttonStarts[i], l - look.thumbWidthCut,
-                                        look.buttonLength, look.buttonCorner);
+    const QPainterPath button = RoundedRect(look.partInset, buttonStarts[i], l - look.thumbWidthCut,
+                                            look.buttonLength, look.buttonCorner);
     if (hotPart == hotCodes[i] && available) {
       p.fillPath(button, Across(buttonStarts[i], l, QColorOf(kWhite, look.hotWhiteAlpha),
                                 ThemeColourAt(look.hotThemeAlpha), look));
     }
     p.strokePath(button, QPen(QColorOf(kBlack, look.buttonLineAlpha), 1));
-    p.strokePath(Rounded(look.glyphBoxStart, innerStarts[i], l - look.innerWidthCut,
-                         look.innerLength, look.innerCorner),
+    p.strokePath(RoundedRect(look.glyphBoxStart, innerStarts[i], l - look.innerWidthCut,
+                             look.innerLength, look.innerCorner),
                  QPen(QColorOf(kWhite, look.innerWhiteAlpha), 1));
   }
 }

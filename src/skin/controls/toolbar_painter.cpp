@@ -21,12 +21,6 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 
-QPainterPath Rounded(qreal x, qreal y, qreal w, qreal h, qreal corner) {
-  QPainterPath path;
-  RoundedRectPath(path, x, y, w, h, corner);
-  return path;
-}
-
 // Qt's path gradient takes one focus scale; the smaller of the two keeps the surround colour on
 // both edges.
 void FillPathGradient(QPainter& p, const QRect& r, qreal corner, int cutAcross, int cutDown,
@@ -136,7 +130,7 @@ void PaintToolbarButton(QPainter& p, const ToolbarSkinRecord& record, const QToo
   p.setRenderHint(QPainter::Antialiasing);
   {
     const PixelCentreShift shift(p);
-    const QPainterPath shape = Rounded(x, y, w, h, look.corner);
+    const QPainterPath shape = RoundedRect(x, y, w, h, look.corner);
     if (pressed) {
       p.fillPath(shape, LinearGradient(QPointF(x, y), QPointF(x, y + h),
                                        QColorOf(kBlack, look.pressedBlackAlpha),
@@ -156,7 +150,7 @@ void PaintToolbarButton(QPainter& p, const ToolbarSkinRecord& record, const QToo
     }
     if ((isHot || pressed || checked) && !separator) {
       p.strokePath(shape, QPen(QColorOf(kBlack, look.lineBlackAlpha), 1));
-      p.strokePath(Rounded(x + 1, y + 1, w - 2, h - 2, look.corner),
+      p.strokePath(RoundedRect(x + 1, y + 1, w - 2, h - 2, look.corner),
                    QPen(QColorOf(kWhite, look.innerWhiteAlpha), 1));
       if (button.style & kStyleDropDown) {
         const qreal at = x + w - look.dropDownDivider;

@@ -18,12 +18,6 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 
-QPainterPath Rounded(qreal x, qreal y, qreal w, qreal h, qreal corner) {
-  QPainterPath path;
-  RoundedRectPath(path, x, y, w, h, corner);
-  return path;
-}
-
 // The up-down is part of its spin box, so its picture goes into CompositeBuffer at its area.
 void PublishArea(const QWidget* control, const QRect& area, const QImage& image) {
   SkinWindowRecord* record = OwningRecord(control);
@@ -64,7 +58,7 @@ QImage PaintUpDown(const QWidget* control, const QRect& area, bool horizontal, b
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const PixelCentreShift shift(painter);
-    painter.fillPath(Rounded(0, 0, w - 1, h - 1, look.corner),
+    painter.fillPath(RoundedRect(0, 0, w - 1, h - 1, look.corner),
                      QColorOf(kWhite, look.backgroundWhiteAlpha));
     const int active = hot ? UpDownHalfAt(area.size(), horizontal, mouse) : -1;
     const EmbeddedImage glyphs[2] = {
@@ -73,7 +67,7 @@ QImage PaintUpDown(const QWidget* control, const QRect& area, bool horizontal, b
     for (int half = 0; half < 2; ++half) {
       const QRect box =
           half == 0 ? QRect(0, 0, p, q) : (horizontal ? QRect(p, 0, p, q) : QRect(0, q, p, q));
-      const QPainterPath outline = Rounded(box.x(), box.y(), p - 1, q - 1, look.corner);
+      const QPainterPath outline = RoundedRect(box.x(), box.y(), p - 1, q - 1, look.corner);
       const QPointF along =
           horizontal ? QPointF(box.x() + p, box.y()) : QPointF(box.x(), box.y() + q);
       QColor line;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QTabWidget>
 
 #include "skin/core/skin_properties.h"
 #include "skin/core/skin_records.h"
@@ -11,10 +12,10 @@
 
 namespace tarvelo {
 
-void ApplyColourAnswers(const SkinWindowRecord& record) {
-  const SkinEngineState& state = SkinState();
-  if (!state.skinChildControls || !state.skinCtlColours || record.window == nullptr) return;
-  for (QWidget* child : ChildWindows(record.window)) {
+namespace {
+
+void AnswerLabels(const QWidget* parent) {
+  for (QWidget* child : ChildWindows(parent)) {
     auto* label = qobject_cast<QLabel*>(child);
     if (label == nullptr) continue;
     label->setAutoFillBackground(false);
@@ -25,6 +26,26 @@ void ApplyColourAnswers(const SkinWindowRecord& record) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+  }
+}
+
+bool AnswersApply() {
+  const SkinEngineState& state = SkinState();
+  return state.skinChildControls && state.skinCtlColours;
+}
+
+}  // namespace
+
+void ApplyColourAnswers(const SkinWindowRecord& record) {
+  if (AnswersApply() && record.window != nullptr) AnswerLabels(record.window);
+}
+
+void ApplyContainerColourAnswers(const QWidget* container) {
+  if (!AnswersApply() || container == nullptr) return;
+  AnswerLabels(container);
+  // A tab control's children stand on its pages.
+  if (const auto* tabs = qobject_cast<const QTabWidget*>(container)) {
+    for (int page = 0; page < tabs->count(); ++page) AnswerLabels(tabs->widget(page));
   }
 }
 

@@ -5,10 +5,14 @@
 // apply only while SkinChildControls and SkinCtlColours are both on. The skinned control
 // families draw their own backgrounds and text.
 
+#include <QWidget>
+
 #include "skin/core/skin_records.h"
 
 namespace tarvelo {
 
 void ApplyColourAnswers(const SkinWindowRecord& record);
+// The same answers a registered container gives its own children.
+void ApplyContainerColourAnswers(const QWidget* container);
 
 }  // namespace tarvelo

@@ -14,6 +14,12 @@ void ArcTo(QPainterPath& path, qreal x, qreal y, qreal w, qreal h, qreal start, 
 
 }  // namespace
 
+QPainterPath RoundedRect(qreal x, qreal y, qreal w, qreal h, qreal corner) {
+  QPainterPath path;
+  RoundedRectPath(path, x, y, w, h, corner);
+  return path;
+}
+
 void RoundedRectPath(QPainterPath& path, qreal x, qreal y, qreal w, qreal h, qreal corner) {
   const qreal c = std::clamp<qreal>(corner, 1, 100);
   path.arcMoveTo(QRectF(x + w - c, y, c, c), -270);

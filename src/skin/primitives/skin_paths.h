@@ -28,6 +28,8 @@ class PixelCentreShift {
 // Each adds one figure to `path`. The corner value is the size of an arc's bounding box.
 // RoundedRectPath clamps the corner to 1..100 and closes the figure; the others stay open.
 void RoundedRectPath(QPainterPath& path, qreal x, qreal y, qreal w, qreal h, qreal corner);
+// The same rounded rectangle as a path of its own.
+QPainterPath RoundedRect(qreal x, qreal y, qreal w, qreal h, qreal corner);
 void TopRoundedPath(QPainterPath& path, qreal x, qreal y, qreal w, qreal h, qreal corner);
 void CloseButtonPath(QPainterPath& path, qreal x, qreal y, qreal w, qreal h, qreal corner);
 

@@ -35,12 +35,6 @@ Tile TileOf(const NavStripRecord& strip, int tab) {
           static_cast<int>(r.height())};
 }
 
-QPainterPath RoundedRect(qreal x, qreal y, qreal w, qreal h, qreal corner) {
-  QPainterPath path;
-  RoundedRectPath(path, x, y, w, h, corner);
-  return path;
-}
-
 QPainterPath TopRounded(qreal x, qreal y, qreal w, qreal h, qreal corner) {
   QPainterPath path;
   TopRoundedPath(path, x, y, w, h, corner);
