@@ -77,7 +77,12 @@ start_client() {
 client_gone() { ! kill -0 "$client_pid" 2>/dev/null; }
 
 # Clicks navigation tile $1 (1 to 8): the strip's canvas is at (181, 34), tiles 70 pixels apart.
-open_tile() { xdotool mousemove --window "$(main_window)" $((181 + 70 * ($1 - 1) + 32)) 64 click 1; }
+open_tile() {
+  local window
+  window=$(main_window)
+  [[ -n $window ]] || fail "no main window to open tile $1 in"
+  xdotool mousemove --window "$window" $((181 + 70 * ($1 - 1) + 32)) 64 click 1
+}
 
 # "登录" in the account group box of the main window.
 open_login() {

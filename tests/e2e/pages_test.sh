@@ -5,7 +5,7 @@
 # "物流信息" put the panel away and switch the page. A screenshot of each step goes to SCREENS.
 # Run on an X display (with_x_display.sh); needs xdotool.
 # Usage: pages_test.sh TARVELO CONVERTER TARVELO_ADMIN GRAB_SCREEN SCREENS
-set -euo pipefail
+set -Eeuo pipefail
 
 client_build=$1
 converter=$2
@@ -16,6 +16,8 @@ work=$(mktemp -d)
 program_folder="$work/program"
 server_pid=
 trap stop_programs EXIT
+# A step that fails outside a check says where, with the logs, instead of ending the test quietly.
+trap 'fail "the step at line $LINENO failed: $BASH_COMMAND"' ERR
 
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
@@ -49,7 +51,10 @@ open_web_page() { # TILE TITLE PATH SCREEN
 }
 # Every window opens at the top left over the strip; its caption's close button puts it away.
 close_window() {
-  xdotool mousemove --window "$(window_named "$1")" 862 10 click 1
+  local window
+  window=$(window_named "$1")
+  [[ -n $window ]] || fail "no \"$1\" window to close"
+  xdotool mousemove --window "$window" 862 10 click 1
   wait_for 10 has_no_window "$1" || fail "\"$1\" did not close"
 }
 

@@ -14,7 +14,11 @@ namespace {
 using ListSkinTest = ControlsTest;
 
 // A delegate of the window's own: the list draws its items itself (owner-draw).
-class OwnDrawing : public QStyledItemDelegate {};
+// A delegate of the list's own: the list owns it, as a view does not own its delegate.
+class OwnDrawing : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+};
 
 ListSkinRecord& ListRecord(SkinWindowRecord& owner, const QWidget* control) {
   return static_cast<ListSkinRecord&>(**owner.lists.at(IndexProperty(control, prop::kHwLbId)));
@@ -31,7 +35,7 @@ QTreeWidget* ReportList(QTreeWidget* list) {
 TEST_F(ListSkinTest, OwnerDrawReportListsAreLeftUnskinned) {
   auto* plain = ReportList(add<QTreeWidget>({20, 40, 180, 100}));
   auto* ownerDraw = ReportList(add<QTreeWidget>({220, 40, 180, 100}));
-  ownerDraw->setItemDelegate(new OwnDrawing);
+  ownerDraw->setItemDelegate(new OwnDrawing(ownerDraw));
   auto* tree = add<QTreeWidget>({20, 150, 180, 100});
   auto* date = add<QDateEdit>({220, 150, 120, 24});
   skinAndShow();
