@@ -46,7 +46,7 @@ const QByteArray& GlyphOf(const SkinWindowRecord& record, const CaptionButton& b
 }
 
 void DrawGlyph(QPainter& painter, const QByteArray& glyph, const QRect& target) {
-  const QImage image = DecodeImage(glyph);
+  const QImage image = DecodeKeptImage(glyph);
   if (image.isNull()) return;
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <QBuffer>
+#include <QHash>
 
 #include <random>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr double kFadeShare = 0.3;
 // A fixed seed: the same image always measures the same colour.
 constexpr unsigned kSampleSeed = 0x5EED;
+// More distinct pictures than a few skins' images and glyphs empty the kept ones.
+constexpr qsizetype kMostKeptImages = 64;
 
 }  // namespace
 
@@ -23,6 +26,14 @@ QImage DecodeImage(QByteArrayView bytes) {
   QImage image;
   if (bytes.isEmpty() || !image.loadFromData(bytes)) return {};
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage DecodeKeptImage(const QByteArray& bytes) {
+  static QHash<QByteArray, QImage> kept;
+  const auto found = kept.constFind(bytes);
+  if (found != kept.constEnd()) return *found;
+  if (kept.size() >= kMostKeptImages) kept.clear();
+  return *kept.insert(bytes, DecodeImage(bytes));
 }
 
 Colour AverageImageColour(const QImage& image, int samples) {

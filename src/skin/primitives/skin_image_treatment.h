@@ -12,6 +12,9 @@ namespace tarvelo {
 
 // Decodes PNG or JPEG bytes into ARGB32 premultiplied; a null image when they do not decode.
 QImage DecodeImage(QByteArrayView bytes);
+// The same, for pictures painted again and again (the skin image on every full render, caption
+// glyphs): each distinct picture is decoded once and kept while few are in use. UI thread only.
+QImage DecodeKeptImage(const QByteArray& bytes);
 // The mean colour of `samples` pixels picked uniformly at random (alpha dropped); 0 for an
 // empty image.
 Colour AverageImageColour(const QImage& image, int samples = 2000);

@@ -78,7 +78,7 @@ void PaintWindowBody(const SkinWindowRecord& record, QPainter& graphics) {
   graphics.setCompositionMode(QPainter::CompositionMode_Source);
   graphics.fillRect(QRect(0, 0, w, h), QColorOf(own ? record.ownImageColour : state.skinColour));
   graphics.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const QImage image = DecodeImage(own ? record.ownImage : state.skinImage);
+  const QImage image = DecodeKeptImage(own ? record.ownImage : state.skinImage);
   if (!image.isNull()) {
     LayImage(graphics, image, own ? record.ownPlacement : state.imagePlacement, w, h);
   }
