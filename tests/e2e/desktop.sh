@@ -25,10 +25,25 @@ wait_for() {
 }
 
 # The main window's title begins with the program name and two dashes.
-main_window() { xdotool search --onlyvisible --name '^Tarvelo--' 2>/dev/null | head -1; }
+# Finding nothing is an empty answer, not a failure.
+main_window() { { xdotool search --onlyvisible --name '^Tarvelo--' 2>/dev/null || true; } | head -1; }
 has_main_window() { [[ -n $(main_window) ]]; }
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+window_named() { { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -1; }
+# A window being skinned is shown, hidden and shown again as it opens: whether the window titled
+# $1 has stayed visible, with the same id, for half a second.
+window_settled() {
+  local id
+  id=$(window_named "$1")
+  [[ -n $id ]] && sleep 0.5 && [[ $(window_named "$1") == "$id" ]]
+}
+# Clicks at ($2, $3) in the window titled $1.
+click_window() {
+  local id
+  id=$(window_named "$1")
+  [[ -n $id ]] || fail "no \"$1\" window to click in"
+  xdotool mousemove --window "$id" "$2" "$3" click 1
+}
 has_window() { [[ -n $(window_named "$1") ]]; }
 has_no_window() { [[ -z $(window_named "$1") ]]; }
 # Keys go to the window that has the focus; there is no window manager to give it.

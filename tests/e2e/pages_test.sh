@@ -26,35 +26,34 @@ mkdir -p "$screens"
 install_client "$client_build" "$converter"
 web_log="$work/web-requests.txt"
 
-# Saves the screen and prints the number of colours in the browser area of window $1 (the area's
-# place in the window is $2 $3, its size $4 $5).
+# Saves the screen and prints the number of colours in the browser area of the window titled $1
+# (the area's place in the window is $2 $3, its size $4 $5); 0 while there is no such window.
 browser_colours() {
-  local x y
-  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y)=')"
-  x=$((X + $2))
-  y=$((Y + $3))
-  "$grab" "$work/screen.png" "$x" "$y" "$4" "$5" || fail "no screenshot"
+  local id X=0 Y=0
+  id=$(window_named "$1")
+  [[ -n $id ]] || { echo 0; return; }
+  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y)=')"
+  "$grab" "$work/screen.png" $((X + $2)) $((Y + $3)) "$4" "$5" || fail "no screenshot"
 }
 shot() { "$grab" "$screens/pages_e2e_$1.png" || fail "no screenshot $1"; }
 served() { grep -q "^GET $1 200\$" "$web_log"; }
 # A page has many colours; an empty browser area has one.
 shows_a_page() { (($(browser_colours "$@") > 20)); }
+opens() { # TILE TITLE
+  open_tile "$1"
+  wait_for 30 window_settled "$2" || fail "\"$2\" opened no window"
+}
 # The browser of 主页 and 同行活动 lies at (17, 44) in the window, 848 x 488.
 open_web_page() { # TILE TITLE PATH SCREEN
-  open_tile "$1"
-  wait_for 30 has_window "$2" || fail "\"$2\" opened no window"
+  opens "$1" "$2"
   wait_for 30 served "$3" || fail "$2 did not ask the web host for $3"
-  wait_for 30 shows_a_page "$(window_named "$2")" 17 44 848 488 ||
-    fail "$2 shows no page in its browser"
+  wait_for 30 shows_a_page "$2" 17 44 848 488 || fail "$2 shows no page in its browser"
   shot "$4"
   close_window "$2"
 }
 # Every window opens at the top left over the strip; its caption's close button puts it away.
 close_window() {
-  local window
-  window=$(window_named "$1")
-  [[ -n $window ]] || fail "no \"$1\" window to close"
-  xdotool mousemove --window "$window" 862 10 click 1
+  click_window "$1" 862 10
   wait_for 10 has_no_window "$1" || fail "\"$1\" did not close"
 }
 
@@ -66,27 +65,24 @@ shot 1_logged_in
 open_web_page 1 主页 /pcdiy/index/index.php 2_home
 open_web_page 6 同行活动 /pcdiy/youhui/youhui.php 3_activities
 
-open_tile 5
-wait_for 30 has_window 联系我们 || fail "\"联系方式\" opened no contact window"
-sleep 1
+opens 5 联系我们
+sleep 0.5  # its pictures paint
 shot 4_contact
 close_window 联系我们
 
 # 物流中心: the panel first; its browser lies at (24, 88), 835 x 448, and the buttons at
 # (77, 64) and (232, 64).
-open_tile 7
-wait_for 30 has_window 物流中心 || fail "\"物流中心\" opened no window"
-logistics=$(window_named 物流中心)
-sleep 1
+opens 7 物流中心
+sleep 0.5  # its pictures paint
 shot 5_logistics_panel
-panel_colours=$(browser_colours "$logistics" 24 88 835 448)
-xdotool mousemove --window "$logistics" 232 64 click 1
+panel_colours=$(browser_colours 物流中心 24 88 835 448)
+click_window 物流中心 232 64
 # The parcel-tracking page is outside; whatever the browser shows for it replaces the panel.
-changed() { (($(browser_colours "$logistics" 24 88 835 448) != panel_colours)); }
+changed() { (($(browser_colours 物流中心 24 88 835 448) != panel_colours)); }
 wait_for 30 changed || fail "\"快递信息\" did not put the panel away"
 shot 6_logistics_courier
-xdotool mousemove --window "$logistics" 77 64 click 1
+click_window 物流中心 77 64
 wait_for 30 served /pcdiy/wuliu/wuliu.php || fail "\"物流信息\" did not ask for the freight page"
-wait_for 30 shows_a_page "$logistics" 24 88 835 448 || fail "the freight page does not show"
+wait_for 30 shows_a_page 物流中心 24 88 835 448 || fail "the freight page does not show"
 shot 7_logistics_freight
 echo "pages end to end: passed"
