@@ -22,10 +22,7 @@ std::unique_ptr<ControlSkinRecord> MakeButtonRecord(QWidget* control) {
     record->kind = kRadioButtonKind;
   }
   if (const auto* button = qobject_cast<QAbstractButton*>(control)) record->text = button->text();
-  const ControlFont font = CaptureControlFont(control);
-  record->fontFace = font.face;
-  record->fontSize = font.size;
-  record->fontStyle = font.style;
+  CaptureControlFontInto(*record, control);
   return record;
 }
 

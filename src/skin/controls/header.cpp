@@ -22,10 +22,7 @@ std::unique_ptr<ControlSkinRecord> MakeHeaderRecord(QWidget* control) {
   record->imageList = header->model();
   // A free-standing header has no font captured by the platform's installer; it is drawn in
   // its own font all the same, so its captions match the widget's.
-  const ControlFont font = CaptureControlFont(header);
-  record->fontFace = font.face;
-  record->fontStyle = font.style;
-  record->fontSize = font.size;
+  CaptureControlFontInto(*record, header);
   return record;
 }
 

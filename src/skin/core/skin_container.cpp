@@ -30,10 +30,7 @@ void SkinContainer(QWidget* control, bool active, Colour outlineColour, int alph
   if (qobject_cast<QGroupBox*>(control) || tabs) {
     container.active = true;
     container.kind = tabs ? kContainerTabControl : kContainerGroupBox;
-    const ControlFont font = CaptureControlFont(control);
-    container.fontFace = font.face;
-    container.fontSize = font.size;
-    container.fontStyle = font.style;
+    CaptureControlFontInto(container, control);
   }
   const int k = record.containers.append(std::move(container));
 

@@ -21,5 +21,13 @@ struct ControlFont {
   int style = 0;
 };
 ControlFont CaptureControlFont(const QWidget* control);
+// The same, into a record's fontFace, fontSize and fontStyle fields.
+template <typename Record>
+void CaptureControlFontInto(Record& record, const QWidget* control) {
+  const ControlFont font = CaptureControlFont(control);
+  record.fontFace = font.face;
+  record.fontSize = font.size;
+  record.fontStyle = font.style;
+}
 
 }  // namespace tarvelo
