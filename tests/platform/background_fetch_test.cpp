@@ -4,38 +4,14 @@
 
 #include <QTimer>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "loopback_http_server.h"
 #include "pump_events.h"
+#include "route_gate.h"
 
 namespace tarvelo {
 namespace {
-
-// Holds back the answers of a route until opened; opens itself when it goes, before the server
-// it is declared after, so that the server's threads can end.
-class Gate {
- public:
-  ~Gate() { open(); }
-  void open() {
-    {
-      std::lock_guard lock(mutex_);
-      open_ = true;
-    }
-    opened_.notify_all();
-  }
-  void wait() {
-    std::unique_lock lock(mutex_);
-    opened_.wait(lock, [this] { return open_; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable opened_;
-  bool open_ = false;
-};
 
 class BackgroundFetchTest : public ::testing::Test {
  protected:
@@ -56,7 +32,7 @@ class BackgroundFetchTest : public ::testing::Test {
   static HttpGetOptions Patient() { return {600000, 1024}; }
 
   LoopbackHttpServer server_;
-  Gate gate_;
+  RouteGate gate_;
   BackgroundFetch fetch_;
   QList<QByteArray> answers_;
 };
