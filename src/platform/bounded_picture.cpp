@@ -4,20 +4,28 @@
 #include <QImageReader>
 
 namespace tarvelo {
+namespace {
 
-QImage ReadBoundedPicture(const QByteArray& bytes) {
-  if (bytes.isEmpty() || bytes.size() > kMaxPictureBytes) return {};
+bool WithinSideLimit(const QSize& size) {
+  return size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide;
+}
+
+}  // namespace
+
+bool WithinPictureLimits(const QByteArray& bytes) {
+  if (bytes.size() > kMaxPictureBytes) return false;
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
+  return WithinSideLimit(QImageReader(&buffer).size());
+}
+
+QImage ReadBoundedPicture(const QByteArray& bytes) {
+  if (bytes.isEmpty() || !WithinPictureLimits(bytes)) return {};
   // A format whose header tells no size is bounded by the reader's allocation limit alone and
   // checked once read.
-  const QSize size = reader.size();
-  if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {};
-  const QImage picture = reader.read();
-  if (picture.width() > kMaxPictureSide || picture.height() > kMaxPictureSide) return {};
-  return picture;
+  const QImage picture = QImage::fromData(bytes);
+  return WithinSideLimit(picture.size()) ? picture : QImage();
 }
 
 }  // namespace tarvelo
