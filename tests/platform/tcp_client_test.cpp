@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 #include "connect_and_wait.h"
@@ -61,6 +62,31 @@ TEST_F(TcpClientTest, SendsAllBytesAndDeliversWhatArrivesInBoundedPieces) {
   ASSERT_TRUE(PumpEventsUntil([&] { return arrivals_.join().size() == 5 + stream.size(); }));
   EXPECT_EQ(arrivals_.join(), "hello" + stream);
   for (const QByteArray& piece : arrivals_) EXPECT_LE(piece.size(), TcpClient::kReadChunkBytes);
+}
+
+// A receiver that opens a modal box runs a nested event loop: the socket must not take in the
+// whole stream meanwhile.
+TEST_F(TcpClientTest, ANestedEventLoopInAReceiverDoesNotLetTheSocketBufferGrow) {
+  ASSERT_TRUE(ConnectAndWait(client_, kLoopback, server_.serverPort()));
+  QTcpSocket* peer = accept();
+  ASSERT_TRUE(peer);
+  const auto* socket = client_.findChild<QTcpSocket*>();
+  ASSERT_TRUE(socket);
+  qint64 mostBuffered = 0;
+  bool nested = false;
+  QObject::connect(&client_, &TcpClient::dataArrived, [&] {
+    if (nested) return;
+    nested = true;
+    PumpEventsUntil(
+        [&] {
+          mostBuffered = std::max(mostBuffered, socket->bytesAvailable());
+          return peer->bytesToWrite() == 0 || mostBuffered > TcpClient::kReadChunkBytes;
+        },
+        500);
+  });
+  peer->write(QByteArray(16 * 1024 * 1024, 'm'));
+  ASSERT_TRUE(PumpEventsUntil([&] { return nested; }));
+  EXPECT_LE(mostBuffered, TcpClient::kReadChunkBytes);
 }
 
 TEST_F(TcpClientTest, ConnectClosesTheSocketItHeld) {
