@@ -143,9 +143,10 @@ void MainWindow::connectServerLink() {
 }
 
 void MainWindow::offerUpdate() {
-  manifestReader_ = new UpdateManifestReader(this);
-  connect(manifestReader_, &UpdateManifestReader::read, this, &MainWindow::adoptManifest);
-  manifestReader_->start(settings_.text(setting::WebHost));
+  // A child: the window's end drops a manifest still coming.
+  auto* reader = new UpdateManifestReader(this);
+  connect(reader, &UpdateManifestReader::read, this, &MainWindow::adoptManifest);
+  reader->start(settings_.text(setting::WebHost));
 }
 
 void MainWindow::adoptManifest(const UpdateManifest& manifest) {

@@ -141,7 +141,6 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   TrayIcon* tray_ = nullptr;
   QString serverAddress_;
   UpdateManifest manifest_;
-  UpdateManifestReader* manifestReader_ = nullptr;
   bool manifestRead_ = false;  // also when the request failed
   bool priceDbCheckWaiting_ = false;
   // The message of a login or registration whose connection is still being made.
