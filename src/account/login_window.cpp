@@ -5,6 +5,8 @@
 #include "platform/message_box.h"
 #include "skin/skin_engine.h"
 
+#include <QPointer>
+
 namespace tarvelo {
 namespace {
 constexpr Colour kFieldsOutlineColour = RgbColour(255, 255, 255);
@@ -67,9 +69,14 @@ void LoginWindow::logIn() {
     boxes_.show(ProgramBox(QString::fromUtf8(kEmptyFieldsText), MessageIcon::Information));
     return;
   }
-  // On success the window stays open and waits for the main window to pass on the reply.
-  if (link_.connectAndSend(VerificationMessage(account(), password()))) return;
-  boxes_.show(ProgramBox(QString::fromUtf8(kConnectionFailedText), MessageIcon::Information));
+  // The window stays open: the main window passes on the server's reply, or the connection's
+  // failure once the attempt has ended.
+  link_.connectAndSend(VerificationMessage(account(), password()), [window = QPointer(this)] {
+    if (window) {
+      window->boxes_.show(
+          ProgramBox(QString::fromUtf8(kConnectionFailedText), MessageIcon::Information));
+    }
+  });
 }
 
 }  // namespace tarvelo

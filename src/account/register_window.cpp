@@ -57,7 +57,7 @@ void RegisterWindow::registerAccount() {
       return;
     case RegistrationOutcome::kSend:
       // The user learns the outcome from the server's reply alone; a failed send shows nothing.
-      link_.connectAndSend(RegistrationMessage(typed));
+      link_.connectAndSend(RegistrationMessage(typed), {});
       return;
   }
 }

@@ -57,7 +57,8 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
   buildControls();
   RegisterFeatureWindows(*this);
 
-  // The start-up, in its fixed order, before the window is first shown.
+  // The start-up, in its fixed order, before the window is first shown. The connection and the
+  // manifest only start here: their answers come from the event loop, once the window shows.
   serverAddress_ = ResolveIPv4(settings_.text(setting::ServerHost));
   installSkinAndStrip();
   placeWindow();
@@ -134,13 +135,31 @@ void MainWindow::connectServerLink() {
                                 settings_.text(setting::CipherKey).toLatin1(),
                                 ServerLinkDispatcher(std::move(handlers)), this);
   serverLink_->client().setObjectName(QStringLiteral("客户1"));
-  // A failed connection shows nothing: a login connects again.
+  connect(&serverLink_->client(), &TcpClient::connectFinished, this,
+          &MainWindow::finishAccountSend);
+  // Its outcome is not awaited and a failure shows nothing: a login connects again.
   serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort));
   keepAliveTimer_->start();
 }
 
 void MainWindow::offerUpdate() {
-  manifest_ = ReadUpdateManifest(settings_.text(setting::WebHost));
+  // A child: the window's end drops a manifest still coming.
+  auto* reader = new UpdateManifestReader(this);
+  connect(reader, &UpdateManifestReader::read, this, &MainWindow::adoptManifest);
+  reader->start(settings_.text(setting::WebHost));
+}
+
+void MainWindow::adoptManifest(const UpdateManifest& manifest) {
+  manifest_ = manifest;
+  manifestRead_ = true;
+  if (priceDbCheckWaiting_) {
+    priceDbCheckWaiting_ = false;
+    priceDb_->CheckPriceDb(manifest_);
+  }
+  askUpdate();
+}
+
+void MainWindow::askUpdate() {
   if (!OffersNewerBuild(manifest_, kBuildNumber)) return;
   // Without a key no build can pass the check, so none could be installed: not worth a question.
   const QString publicKey = ChooseUpdatePublicKey(settings_.text(setting::UpdatePublicKey),

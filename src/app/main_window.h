@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -55,8 +56,10 @@ struct UpdateSetup {
 };
 
 // The program's start window and hub: the navigation strip, the account area, the status line,
-// the download progress bar and ServerLink. Its constructor runs the whole start-up before the
-// window is first shown; closing it ends the program.
+// the download progress bar and ServerLink. Its constructor runs the start-up before the window is
+// first shown; the ServerLink connection and the manifest complete afterwards, without holding the
+// window back, and the update question comes when the manifest has arrived. Closing it ends the
+// program.
 class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   Q_OBJECT
 
@@ -96,6 +99,8 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   PriceDbCheck& priceDb() { return *priceDb_; }
   const QString& serverAddress() const { return serverAddress_; }
   const UpdateManifest& updateManifest() const { return manifest_; }
+  // True once the manifest's request has ended, also when it failed.
+  bool updateManifestRead() const { return manifestRead_; }
   MessageLink& serverLink() { return *serverLink_; }
   NavStrip& navStrip() { return strip_; }
   MessagePresenter& boxes() { return *boxes_; }
@@ -110,12 +115,17 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   void placeWindow();
   void connectServerLink();
   void offerUpdate();
+  void adoptManifest(const UpdateManifest& manifest);
+  void askUpdate();
+  // After a login: at once when the manifest has been read, else as soon as it is.
+  void checkPriceDb();
   void startUpdate(const QString& publicKeyHex);
   // The ServerLink answers to the account windows.
   void acceptLogin(const QString& memberLevel);
   void refuseLogin();
   void answerRegistration(bool accepted);
-  bool connectAndSend(const QStringList& fields) override;
+  void connectAndSend(const QStringList& fields, std::function<void()> failed) override;
+  void finishAccountSend(bool connected);
   // A gonggao: a NewsWindow for every one, filled when the message is long enough.
   void showAnnouncement(const std::optional<ServerLinkHandlers::Announcement>& message);
   void restoreFromTray();
@@ -131,6 +141,14 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   TrayIcon* tray_ = nullptr;
   QString serverAddress_;
   UpdateManifest manifest_;
+  bool manifestRead_ = false;  // also when the request failed
+  bool priceDbCheckWaiting_ = false;
+  // The message of a login or registration whose connection is still being made.
+  struct AccountSend {
+    QStringList fields;
+    std::function<void()> failed;
+  };
+  std::optional<AccountSend> accountSend_;
   LoginState loginState_;
   const CredentialFile credentials_;
   QPointer<LoginWindow> loginWindow_;

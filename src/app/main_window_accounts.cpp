@@ -24,9 +24,28 @@ bool IsOpen(const QWidget* window) {
 }
 }  // namespace
 
-bool MainWindow::connectAndSend(const QStringList& fields) {
-  return serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort)) &&
-         serverLink_->sendMessage(fields);
+void MainWindow::connectAndSend(const QStringList& fields, std::function<void()> failed) {
+  accountSend_ = AccountSend{fields, std::move(failed)};
+  serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort));
+}
+
+// Every ServerLink connection ends here, the start-up's too, which has no message to send.
+void MainWindow::finishAccountSend(bool connected) {
+  if (!accountSend_) return;
+  const AccountSend send = std::move(*accountSend_);
+  accountSend_.reset();
+  if (connected && serverLink_->sendMessage(send.fields)) return;
+  if (send.failed) send.failed();
+}
+
+void MainWindow::checkPriceDb() {
+  // The check compares with the manifest's version and downloads from its address, so a login
+  // faster than the manifest waits for it rather than judging by empty fields.
+  if (!manifestRead_) {
+    priceDbCheckWaiting_ = true;
+    return;
+  }
+  priceDb_->CheckPriceDb(manifest_);
 }
 
 void MainWindow::openLoginWindow() {
@@ -49,7 +68,7 @@ void MainWindow::acceptLogin(const QString& memberLevel) {
   loginWindow_->close();
   showLoggedIn(userName, memberLevel);
   serverLink_->sendMessage(MarkupsRequest(memberLevel));
-  priceDb_->CheckPriceDb(manifest_);
+  checkPriceDb();
   loginWindow_->rememberCredentials();
 }
 

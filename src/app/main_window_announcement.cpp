@@ -21,7 +21,10 @@ void MainWindow::showAnnouncement(const std::optional<ServerLinkHandlers::Announ
   } else if (message->kind == QLatin1String(kPictureKind)) {
     const QString address = AnnouncementPictureAddress(
         serverAddress_, settings_.port(setting::PicturePort), message->content);
-    news->showPictureAnnouncement(FetchAnnouncementPicture(address), message->link);
+    // The popup shows at once; the picture fills in when it arrives.
+    FetchAnnouncementPicture(address, news, [news, link = message->link](const QByteArray& bytes) {
+      news->showPictureAnnouncement(bytes, link);
+    });
   }
 }
 

@@ -94,30 +94,32 @@ ChatLinkHandlers ChatWindow::linkHandlers() {
 
 void ChatWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // Connecting blocks: let the window appear first.
+  // Let the window appear before its first status change.
   if (!connectionStarted_) QTimer::singleShot(0, this, &ChatWindow::connectFirstTime);
   connectionStarted_ = true;
 }
 
 void ChatWindow::connectFirstTime() {
-  if (chatLink_->connectTo(setup_.serverAddress, setup_.chatPort)) {
-    setStatus(kConnectedText, kConnectedColour);
-    requestRoomList();
-    return;
-  }
-  setStatus(kReconnectingText, kFailedColour);
-  reconnect_ = std::make_unique<ReconnectWorker>(
-      this, [this] { return reconnectOnce(); }, setup_.reconnectPause);
+  connect(&chatLink_->client(), &TcpClient::connectFinished, this, &ChatWindow::finishConnect);
+  chatLink_->connectTo(setup_.serverAddress, setup_.chatPort);
 }
 
-bool ChatWindow::reconnectOnce() {
-  if (!chatLink_->connectTo(setup_.serverAddress, setup_.chatPort)) {
+void ChatWindow::finishConnect(bool connected) {
+  if (!connected) {
     setStatus(kReconnectingText, kFailedColour);
-    return false;
+    if (reconnect_) {
+      reconnect_->attemptFailed();
+    } else {
+      reconnect_ = std::make_unique<ReconnectWorker>(
+          [this] { chatLink_->connectTo(setup_.serverAddress, setup_.chatPort); },
+          setup_.reconnectPause);
+    }
+    return;
   }
-  setStatus(kReconnectedText, kConnectedColour);
+  const bool reconnected = reconnect_ != nullptr;
+  reconnect_.reset();
+  setStatus(reconnected ? kReconnectedText : kConnectedText, kConnectedColour);
   requestRoomList();
-  return true;
 }
 
 void ChatWindow::setStatus(const char* text, const QColor& colour) {

@@ -52,7 +52,8 @@ class ChatWindow : public QWidget {
  private:
   ChatLinkHandlers linkHandlers();
   void connectFirstTime();
-  bool reconnectOnce();
+  // Every connection's outcome: the first one and those of the reconnection.
+  void finishConnect(bool connected);
   void setStatus(const char* text, const QColor& colour);
   void requestRoomList();
   void enterSelectedRoom();

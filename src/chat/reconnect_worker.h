@@ -1,37 +1,31 @@
 #pragma once
 
-#include <QObject>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
-#include <memory>
-#include <thread>
 
 namespace tarvelo {
 
-// Connects a link again on a thread of its own: one attempt after another, with a pause between
-// them, until one succeeds or the worker is stopped. The attempt itself runs on the thread of
-// `context` (the window that owns the link), which reports whether it connected; the worker only
-// paces the attempts and asks, before each one, whether it should go on.
+// Connects a link again: one attempt at once, then after each failure a pause and the next one,
+// until the owner reports a success or lets the worker go. An attempt only starts a connection,
+// on the owner's thread; its outcome comes back through attemptFailed, so nothing here waits and
+// the worker's end is immediate.
 class ReconnectWorker {
  public:
-  using Attempt = std::function<bool()>;
+  using Attempt = std::function<void()>;
 
-  ReconnectWorker(QObject* context, Attempt attempt, std::chrono::milliseconds pause);
-  // Stops before the next attempt and waits for the thread; an attempt already queued to the
-  // context is dropped with the context's destruction or finds the worker stopped.
-  ~ReconnectWorker();
+  ReconnectWorker(Attempt attempt, std::chrono::milliseconds pause);
 
   ReconnectWorker(const ReconnectWorker&) = delete;
   ReconnectWorker& operator=(const ReconnectWorker&) = delete;
 
- private:
-  struct Shared;
-  static void run(const std::shared_ptr<Shared>& shared, QObject* context, const Attempt& attempt,
-                  std::chrono::milliseconds pause);
+  // Schedules the next attempt after the pause.
+  void attemptFailed();
 
-  std::shared_ptr<Shared> shared_;
-  std::thread thread_;
+ private:
+  const std::chrono::milliseconds pause_;
+  QTimer next_;
 };
 
 }  // namespace tarvelo

@@ -5,7 +5,6 @@
 #include "catalogue/price_markup.h"
 #include "diy/diy_pricing.h"
 #include "platform/control_table.h"
-#include "platform/http_get.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
 
@@ -73,6 +72,7 @@ void DiyWindow::connectControls() {
     }
   }
   connect(controls_.按钮_取消预览, &QPushButton::clicked, this, [this] { closePreview(); });
+  connect(&preview_, &BackgroundFetch::finished, this, &DiyWindow::showPreviewAnswer);
   controls_.图片框_机箱图片->installEventFilter(this);
   connect(controls_.按钮_保存配置, &QPushButton::clicked, this, [this] { saveBuildList(); });
   connect(controls_.超级链接框5, &HyperlinkBox::clicked, this, [this] {
@@ -98,9 +98,12 @@ void DiyWindow::open() {
 }
 
 void DiyWindow::showIntroduction() {
-  // Blocking by design: the window opens with its introduction or, when the host fails, without.
-  const HttpGetResult introduction = HttpGet(WebHostAddress(setup_.webHost, kIntroductionPath));
-  if (introduction.ok()) controls_.透明标签15->setText(DecodeGbk(introduction.body));
+  // The window opens at once; the introduction fills in when it arrives, and stays out when the
+  // host fails.
+  connect(&introduction_, &BackgroundFetch::finished, this, [this](const HttpGetResult& result) {
+    if (result.ok()) controls_.透明标签15->setText(DecodeGbk(result.body));
+  });
+  introduction_.get(WebHostAddress(setup_.webHost, kIntroductionPath));
 }
 
 void DiyWindow::choosePlatform() {

@@ -2,6 +2,7 @@
 
 #include "diy/diy_catalogue.h"
 #include "diy/diy_window_layout.h"
+#include "platform/background_fetch.h"
 
 #include <QString>
 #include <QUrl>
@@ -37,6 +38,8 @@ class DiyWindow : public QWidget {
   DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, DiySetup setup,
             QWidget* parent = nullptr);
 
+  // While the introduction or a preview picture is still coming.
+  bool isFetching() const { return introduction_.isBusy() || preview_.isBusy(); }
   const DiyWindowControls& controls() const { return controls_; }
   // Its questions to the price database, for measurements.
   const DiyCatalogue& catalogue() const { return catalogue_; }
@@ -54,6 +57,7 @@ class DiyWindow : public QWidget {
   void updateSubtotal(DiyRowId row);
   void updateTotal();
   void showPreview(DiyRowId row);
+  void showPreviewAnswer(const HttpGetResult& result);
   void closePreview();
   void saveBuildList();
 
@@ -69,6 +73,9 @@ class DiyWindow : public QWidget {
   const PriceMarkups& markups_;
   const DiySetup setup_;
   DiyWindowControls controls_;
+  // Off the UI thread; the window's end drops what is still coming.
+  BackgroundFetch introduction_;
+  BackgroundFetch preview_;
 };
 
 }  // namespace tarvelo

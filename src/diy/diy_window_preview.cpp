@@ -1,7 +1,8 @@
-// The picture preview: one picture box over the rows' right-hand side, filled by a blocking fetch.
+// The picture preview: one picture box over the rows' right-hand side, filled when the fetch off
+// the UI thread answers.
 #include "diy/diy_window.h"
 
-#include "platform/http_get.h"
+#include "platform/bounded_picture.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -12,9 +13,10 @@ namespace tarvelo {
 namespace {
 constexpr char kPreviewClosedText[] = "图片已经关闭";
 
-// The picture as large as the box allows, in its own proportions; blank when the bytes are none.
+// The picture as large as the box allows, in its own proportions; blank when the bytes are none
+// or a picture too large to read.
 QPixmap PreviewPicture(const QByteArray& bytes, const QSize& box) {
-  const QImage image = QImage::fromData(bytes);
+  const QImage image = ReadBoundedPicture(bytes);
   if (image.isNull()) return {};
   const QImage fitted = image.width() > box.width() || image.height() > box.height()
                             ? image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
@@ -28,16 +30,26 @@ void DiyWindow::showPreview(DiyRowId id) {
   controls_.透明标签状态->setText(QString::fromUtf8(row.previewStatus));
   QLabel* picture = controls_.图片框_机箱图片;
   picture->show();
-  // The fetch blocks this thread: show the fetching text and the box before it starts.
-  picture->repaint();
-  controls_.透明标签状态->repaint();
 
   const QString address = rowControls(id).preview->property(kPictureAddressProperty).toString();
-  const QByteArray bytes = address.isEmpty() ? QByteArray() : HttpGet(address).body;
-  picture->setPixmap(PreviewPicture(bytes, picture->size()));
+  if (address.isEmpty()) {
+    preview_.cancel();
+    picture->setPixmap({});
+    return;
+  }
+  // The picture shown so far stays until this one's answer replaces it.
+  HttpGetOptions options;
+  options.maxBytes = kMaxPictureBytes;
+  preview_.get(address, options);
+}
+
+void DiyWindow::showPreviewAnswer(const HttpGetResult& result) {
+  QLabel* picture = controls_.图片框_机箱图片;
+  picture->setPixmap(PreviewPicture(result.body, picture->size()));
 }
 
 void DiyWindow::closePreview() {
+  preview_.cancel();
   controls_.图片框_机箱图片->hide();
   controls_.透明标签状态->setText(QString::fromUtf8(kPreviewClosedText));
 }

@@ -30,6 +30,7 @@ NotebookWindow::NotebookWindow(NotebookWindowSetup setup, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kNotebookWindowTitle));
   resize(kNotebookWindowWidth, kNotebookWindowHeight);
   controls_ = CreateNotebookWindowControls(this);
+  picture_ = new ProductPictureBox(controls_.图片框1, setup_.fetchPicture);
 
   InstallSkin(this);
   for (QGroupBox* box : {controls_.分组框13, controls_.分组框4, controls_.分组框3,
@@ -89,8 +90,7 @@ void NotebookWindow::showDetails() {
   const std::optional<NotebookDetails> details = ReadNotebookDetails(setup_.records, (*row)[1]);
   if (!details) return;
   setDetailTexts(NotebookDetailTextsFor(*row, *details));
-  ShowProductPicture(controls_.图片框1,
-                     ProductPicture(setup_.fetchPicture(details->pictureAddress)));
+  picture_->show(details->pictureAddress);
 }
 
 void NotebookWindow::setDetailTexts(const NotebookDetailTexts& texts) {

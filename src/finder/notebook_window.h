@@ -46,6 +46,7 @@ class NotebookWindow : public QWidget {
 
   NotebookWindowSetup setup_;
   NotebookWindowControls controls_;
+  ProductPictureBox* picture_ = nullptr;  // child of the picture box
   std::array<FilterGroup, kNotebookGroupCount> groups_;
 };
 

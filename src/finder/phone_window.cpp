@@ -21,6 +21,7 @@ PhoneWindow::PhoneWindow(PhoneWindowSetup setup, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kPhoneWindowTitle));
   resize(kPhoneWindowWidth, kPhoneWindowHeight);
   controls_ = CreatePhoneWindowControls(this);
+  picture_ = new ProductPictureBox(controls_.图片框4, setup_.fetchPicture);
 
   InstallSkin(this);
   for (QGroupBox* box : {controls_.分组框1, controls_.groups[kPhoneBrandGroup].groupBox,
@@ -54,8 +55,7 @@ void PhoneWindow::showDetails() {
   if (!row) return;
   const PhoneDetails details = ReadPhoneDetails(setup_.records, (*row)[0]);
   controls_.透明标签30->setText(PhoneDescriptionText(details));
-  ShowProductPicture(controls_.图片框4,
-                     ProductPicture(setup_.fetchPicture(details.pictureAddress)));
+  picture_->show(details.pictureAddress);
 }
 
 void PhoneWindow::copySummary() {

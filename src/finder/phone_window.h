@@ -38,6 +38,7 @@ class PhoneWindow : public QWidget {
  private:
   PhoneWindowSetup setup_;
   PhoneWindowControls controls_;
+  ProductPictureBox* picture_ = nullptr;  // child of the picture box
   std::array<FilterGroup, kPhoneGroupCount> groups_;
 };
 

@@ -3,17 +3,20 @@
 #include <QPixmap>
 
 #include "finder/no_picture_placeholder.h"
+#include "platform/bounded_picture.h"
 #include "platform/http_get.h"
 
 namespace tarvelo {
 
-QByteArray FetchPictureOverHttp(const QString& address) {
+QByteArray FetchPictureOverHttp(const QString& address, HttpCancel& cancel) {
   if (address.isEmpty()) return {};
-  return HttpGet(address).body;
+  HttpGetOptions options;
+  options.maxBytes = kMaxPictureBytes;
+  return HttpGet(address, options, &cancel).body;
 }
 
 QImage ProductPicture(const QByteArray& bytes) {
-  QImage picture = QImage::fromData(bytes);
+  QImage picture = ReadBoundedPicture(bytes);
   if (picture.isNull()) picture = QImage::fromData(NoPicturePlaceholder());
   return picture;
 }
@@ -22,6 +25,19 @@ void ShowProductPicture(QLabel* pictureBox, const QImage& picture) {
   pictureBox->setAlignment(Qt::AlignCenter);
   pictureBox->setPixmap(QPixmap::fromImage(
       picture.scaled(pictureBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+ProductPictureBox::ProductPictureBox(QLabel* pictureBox, PictureFetch fetch)
+    : QObject(pictureBox), pictureBox_(pictureBox), fetchBytes_(std::move(fetch)) {
+  connect(&fetch_, &BackgroundFetch::finished, this, [this](const HttpGetResult& result) {
+    ShowProductPicture(pictureBox_, ProductPicture(result.body));
+  });
+}
+
+void ProductPictureBox::show(const QString& address) {
+  fetch_.start([fetch = fetchBytes_, address](HttpCancel& cancel) {
+    return HttpGetResult{fetch(address, cancel), {}};
+  });
 }
 
 }  // namespace tarvelo

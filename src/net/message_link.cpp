@@ -15,9 +15,9 @@ MessageLink::MessageLink(WireReceiver::Framing framing, const QByteArray& cipher
   connect(&client_, &TcpClient::dataArrived, this, &MessageLink::onData);
 }
 
-bool MessageLink::connectTo(const QString& address, quint16 port) {
+void MessageLink::connectTo(const QString& address, quint16 port) {
   receiver_.emplace(framing_, cipher_);
-  return client_.connectTo(address, port);
+  client_.connectTo(address, port);
 }
 
 bool MessageLink::sendMessage(const QStringList& fields) {

@@ -22,8 +22,9 @@ class MessageLink : public QObject {
   MessageLink(WireReceiver::Framing framing, const QByteArray& cipherKey,
               MessageDispatcher dispatcher, QObject* parent = nullptr);
 
-  // Closes any earlier connection first; a new connection starts a fresh byte stream.
-  bool connectTo(const QString& address, quint16 port);
+  // Closes any earlier connection first; a new connection starts a fresh byte stream. Returns at
+  // once: the client's connectFinished tells the outcome.
+  void connectTo(const QString& address, quint16 port);
   // The fields joined, enciphered and sent; false when not connected or the send failed.
   bool sendMessage(const QStringList& fields);
   // The plain four bytes "aaaa"; the result is for the caller to ignore.

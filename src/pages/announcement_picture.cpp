@@ -1,6 +1,7 @@
 #include "pages/announcement_picture.h"
 
-#include "platform/http_get.h"
+#include "platform/background_fetch.h"
+#include "platform/bounded_picture.h"
 
 #include <QUrl>
 
@@ -23,9 +24,21 @@ QString AnnouncementPictureAddress(const QString& serverAddress, quint16 port,
   return url.toString(QUrl::FullyEncoded);
 }
 
-QByteArray FetchAnnouncementPicture(const QString& address) {
-  if (address.isEmpty()) return {};
-  return HttpGet(address).body;
+void FetchAnnouncementPicture(const QString& address, QObject* owner,
+                              std::function<void(const QByteArray& bytes)> show) {
+  if (address.isEmpty()) {
+    show({});
+    return;
+  }
+  auto* fetch = new BackgroundFetch(owner);
+  QObject::connect(fetch, &BackgroundFetch::finished, owner,
+                   [fetch, show = std::move(show)](const HttpGetResult& result) {
+                     show(WithinPictureLimits(result.body) ? result.body : QByteArray());
+                     fetch->deleteLater();
+                   });
+  HttpGetOptions options;
+  options.maxBytes = kMaxPictureBytes;
+  fetch->get(address, options);
 }
 
 }  // namespace tarvelo

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace tarvelo {
 
@@ -11,8 +14,10 @@ namespace tarvelo {
 QString AnnouncementPictureAddress(const QString& serverAddress, quint16 port,
                                    const QString& fileName);
 
-// The picture's bytes, fetched with a blocking GET; empty when the address is empty or the fetch
-// fails, and the picture box then shows nothing.
-QByteArray FetchAnnouncementPicture(const QString& address);
+// Fetches the picture off the UI thread and hands its bytes to `show` on the thread of `owner`:
+// empty when the address is empty, the fetch failed or the picture is too large to read, and the
+// picture box then shows nothing. The fetch ends with `owner`, and `show` then never runs.
+void FetchAnnouncementPicture(const QString& address, QObject* owner,
+                              std::function<void(const QByteArray& bytes)> show);
 
 }  // namespace tarvelo

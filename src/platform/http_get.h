@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/http_cancel.h"
+
 namespace tarvelo {
 
 struct HttpGetResult {
@@ -19,6 +21,8 @@ struct HttpGetOptions {
 
 // Blocking GET of a whole resource on the calling thread, fetched from the server past any
 // cache. Redirects are followed within http and https; an HTTP error status is a failure.
-HttpGetResult HttpGet(const QString& url, const HttpGetOptions& options = {});
+// `cancel`, when given, lets another thread end the transfer at once (a failure).
+HttpGetResult HttpGet(const QString& url, const HttpGetOptions& options = {},
+                      HttpCancel* cancel = nullptr);
 
 }  // namespace tarvelo

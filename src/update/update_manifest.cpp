@@ -2,7 +2,6 @@
 
 #include "base/number_text.h"
 #include "base/web_host_address.h"
-#include "platform/http_get.h"
 
 namespace tarvelo {
 
@@ -10,12 +9,13 @@ QString ManifestUrl(const QString& webHost) {
   return WebHostAddress(webHost, kManifestPath);
 }
 
-UpdateManifest ReadUpdateManifest(const QString& webHost, const FetchBody& fetch) {
-  return ParseUpdateManifest(fetch(ManifestUrl(webHost)));
+UpdateManifestReader::UpdateManifestReader(QObject* parent) : QObject(parent) {
+  connect(&fetch_, &BackgroundFetch::finished, this,
+          [this](const HttpGetResult& result) { emit read(ParseUpdateManifest(result.body)); });
 }
 
-UpdateManifest ReadUpdateManifest(const QString& webHost) {
-  return ReadUpdateManifest(webHost, [](const QString& url) { return HttpGet(url).body; });
+void UpdateManifestReader::start(const QString& webHost) {
+  fetch_.get(ManifestUrl(webHost));
 }
 
 bool OffersNewerBuild(const UpdateManifest& manifest, long long buildNumber) {

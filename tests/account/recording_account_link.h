@@ -7,12 +7,12 @@
 
 namespace tarvelo {
 
-// Records every message instead of connecting, and answers as the test sets it.
+// Records every message instead of connecting, and answers at once as the test sets it.
 class RecordingAccountLink : public AccountLink {
  public:
-  bool connectAndSend(const QStringList& fields) override {
+  void connectAndSend(const QStringList& fields, std::function<void()> failed) override {
     sent.append(fields);
-    return succeeds;
+    if (!succeeds && failed) failed();
   }
 
   bool succeeds = true;

@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "../admin/server_test_support.h"
+#include "../platform/loopback_http_server.h"
 #include "../platform/pump_events.h"
 #include "../platform/recording_url_opener.h"
+#include "../platform/route_gate.h"
 #include "../update/recording_presenter.h"
 #include "account/login_window.h"
 #include "account/register_window.h"
@@ -139,6 +141,37 @@ TEST_F(MainWindowAccountTest, ARefusedThenAcceptedLoginShowsTheLevelFetchesMarku
   LoginWindow* again = OpenLogin();
   EXPECT_EQ(Edit(again, "编辑框1")->text(), QStringLiteral("demo"));
   EXPECT_EQ(Edit(again, "编辑框2")->text(), QStringLiteral("demo"));
+}
+
+TEST_F(MainWindowAccountTest, ALoginBeforeTheManifestChecksThePriceDatabaseWhenItArrives) {
+  // The server's manifest, from a web host of the test's own that holds it back until told.
+  const admin::server::testing::HttpAnswer served =
+      admin::server::testing::HttpGet(server_->webUrl(), QStringLiteral("/vemtusj.txt"));
+  ASSERT_EQ(served.status, 200);
+  LoopbackHttpServer web;
+  RouteGate gate;
+  web.get("/vemtusj.txt", [&](const httplib::Request&, httplib::Response& response) {
+    gate.wait();
+    response.set_content(served.body.toStdString(), "text/plain");
+  });
+  web.start();
+  settings_->setText(setting::WebHost, QStringLiteral("http://127.0.0.1:%1").arg(web.port()));
+  Start();
+  const QString startText = window_->findChild<QLabel*>(QStringLiteral("透明标签1"))->text();
+
+  LogIn(OpenLogin(), QStringLiteral("demo"), QStringLiteral("demo"));
+  ASSERT_TRUE(PumpEventsUntil(
+      [&] { return window_->priceMarkups()[MarkupCategory::kMainboard] == QStringLiteral("50"); },
+      kReplyMs));
+  EXPECT_FALSE(window_->updateManifestRead());
+  EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("透明标签1"))->text(), startText)
+      << "the check waits for the manifest";
+  EXPECT_FALSE(QFileInfo::exists(PriceDbPath()));
+
+  gate.open();
+  ASSERT_TRUE(
+      PumpEventsUntil([&] { return !window_->priceDb().PriceDbVersion().isEmpty(); }, 60000));
+  EXPECT_TRUE(QFileInfo::exists(PriceDbPath()));
 }
 
 TEST_F(MainWindowAccountTest, AnAcceptedLoginAfterTheWindowClosedOnlyKeepsTheLevel) {

@@ -22,6 +22,7 @@
 #include "../platform/loopback_http_server.h"
 #include "../platform/pump_events.h"
 #include "../platform/recording_url_opener.h"
+#include "../platform/route_gate.h"
 #include "../update/recording_presenter.h"
 #include "base/gbk.h"
 #include "base/settings.h"
@@ -57,6 +58,7 @@ class MainWindowTest : public ::testing::Test {
     settings_->setText(setting::ServerHost, QStringLiteral("127.0.0.1"));
     settings_->setText(setting::ServerLinkPort, QString::number(ClosedPort()));
     http_.get(kManifestPath, [this](const httplib::Request&, httplib::Response& response) {
+      manifestGate_.wait();
       response.set_content(manifest_.toStdString(), "text/plain");
     });
     http_.start();
@@ -64,8 +66,15 @@ class MainWindowTest : public ::testing::Test {
     settings_->setText(setting::UpdatePublicKey, ToHex(MakeSigningKeyPair().publicKey));
   }
 
-  // By default no key is built in, and an accepted update is only recorded, not run.
+  // By default no key is built in, and an accepted update is only recorded, not run. Returns
+  // once the manifest has been read and the update question, if any, answered.
   void Start(MessageAnswer answer = MessageAnswer::No, UpdateSetup update = {QString(), {}}) {
+    StartWithoutWaiting(answer, std::move(update));
+    ASSERT_TRUE(PumpEventsUntil([this] { return window_->updateManifestRead(); }));
+  }
+
+  void StartWithoutWaiting(MessageAnswer answer = MessageAnswer::No,
+                           UpdateSetup update = {QString(), {}}) {
     boxes_ = std::make_shared<RecordingPresenter>(answer);
     if (!update.makeWorker) {
       update.makeWorker = [this](const UpdatePlan& plan) -> std::unique_ptr<UpdateWorker> {
@@ -97,6 +106,8 @@ class MainWindowTest : public ::testing::Test {
   QTemporaryDir folder_;
   std::unique_ptr<Settings> settings_;
   LoopbackHttpServer http_;
+  // Open unless a test holds the manifest back.
+  RouteGate manifestGate_{true};
   QByteArray manifest_;  // GBK, as the web host serves it
   std::shared_ptr<RecordingPresenter> boxes_;
   std::shared_ptr<RecordingUrlOpener> urls_ = std::make_shared<RecordingUrlOpener>();
@@ -427,6 +438,29 @@ TEST_F(MainWindowUpdateTest, ClosingTheWindowDuringADownloadCancelsItAndSwapsNot
   EXPECT_FALSE(ProgramFolderHas(kSwapScriptName));
 }
 
+TEST_F(MainWindowTest, TheBarShowsBeforeTheManifestAndTheQuestionComesWhenItArrives) {
+  manifest_ =
+      EncodeGbk(QString::number(kBuildNumber + 1) + "#分割#d#分割#v#分割#http://h/Tarvelo.exe")
+          .bytes;
+  manifestGate_.close();
+  settings_->setText(setting::UpdatePublicKey, ToHex(MakeSigningKeyPair().publicKey));
+  StartWithoutWaiting(MessageAnswer::No);
+  window_->show();
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(10);
+  ASSERT_TRUE(PumpEventsUntil([&] { return ticks >= 3; }));
+  EXPECT_TRUE(window_->isVisible());
+  EXPECT_FALSE(window_->updateManifestRead());
+  EXPECT_TRUE(boxes_->shown().isEmpty()) << "no question before the manifest";
+
+  manifestGate_.open();
+  ASSERT_TRUE(PumpEventsUntil([&] { return !boxes_->shown().isEmpty(); }));
+  EXPECT_EQ(boxes_->shown()[0].text, QStringLiteral("发现新版本,您是否需要立即更新？"));
+  EXPECT_EQ(window_->updateManifest().programUrl, QStringLiteral("http://h/Tarvelo.exe"));
+}
+
 TEST_F(MainWindowTest, UnreachableWebHostOffersNothing) {
   settings_->setText(setting::WebHost, QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort()));
   Start(MessageAnswer::Yes);
@@ -440,8 +474,9 @@ TEST_F(MainWindowTest, ConnectsServerLinkAtStartUpAndKeepsItAlive) {
   settings_->setText(setting::ServerLinkPort, QString::number(server.serverPort()));
   Start();
   EXPECT_EQ(window_->serverAddress(), QStringLiteral("127.0.0.1"));
-  EXPECT_TRUE(window_->serverLink().client().isConnected());
-  ASSERT_TRUE(server.waitForNewConnection(5000));
+  // The connection is made from the event loop, once the start-up has returned.
+  EXPECT_TRUE(PumpEventsUntil([this] { return window_->serverLink().client().isConnected(); }));
+  ASSERT_TRUE(server.hasPendingConnections() || server.waitForNewConnection(5000));
   QTcpSocket* peer = server.nextPendingConnection();
 
   auto* keepAlive = Control<QTimer>("时钟1");

@@ -5,8 +5,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../platform/unanswered_port.h"
 #include "../skin/skin_test_support.h"
 #include "../update/recording_presenter.h"
+#include "chat/chat_texts.h"
 #include "chat/send_cooldown.h"
 #include "scripted_chat_server.h"
 
@@ -251,11 +253,30 @@ TEST_F(ChatWindowTest, ClosingTheWindowStopsTheReconnection) {
   ASSERT_TRUE(PumpEventsUntil(
       [&] { return status()->text() == QStringLiteral("服务器连接失败,正在重连......."); }));
   window_->close();
-  window_.reset();  // joins the worker; a hang here fails the test by its time limit
+  window_.reset();
   ScriptedChatServer server;
   ASSERT_TRUE(server.listen(port));
   QTest::qWait(300);
   EXPECT_FALSE(server.hasClient());
+}
+
+TEST_F(ChatWindowTest, AnUnansweredConnectionLeavesTheWindowTurningAndEndsWithIt) {
+  const UnansweredPort unanswered;
+  open(unanswered.port());
+  auto* client = window_->findChild<TcpClient*>(QStringLiteral("客户1"));
+  ASSERT_NE(client, nullptr);
+  ASSERT_TRUE(PumpEventsUntil([&] { return client->isConnecting(); }));
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(10);
+  ASSERT_TRUE(PumpEventsUntil([&] { return ticks >= 3; }));
+  EXPECT_TRUE(client->isConnecting()) << "the ticks came while the attempt was pending";
+  EXPECT_EQ(status()->text(), QString::fromUtf8(kConnectingText));
+
+  // Closing drops the attempt: the window goes without waiting for the attempt's time limit.
+  window_->close();
+  window_.reset();
 }
 
 }  // namespace

@@ -9,7 +9,11 @@ namespace {
 
 class DiyPreviewTest : public DiyWindowTest {
  protected:
-  void preview(DiyRowId id) { QTest::mouseClick(row(id).preview, Qt::LeftButton); }
+  // Clicks the row's preview button and, unless told otherwise, waits for the picture's answer.
+  void preview(DiyRowId id, bool wait = true) {
+    QTest::mouseClick(row(id).preview, Qt::LeftButton);
+    if (wait) waitForFetches();
+  }
   QLabel* pictureBox() const { return controls().图片框_机箱图片; }
   bool showsPicture() const { return !pictureBox()->pixmap().isNull(); }
   QString status() const { return controls().透明标签状态->text(); }
@@ -71,6 +75,34 @@ TEST_F(DiyPreviewTest, NoAddressAFailedFetchOrNoImageShowAnEmptyBox) {
     EXPECT_FALSE(showsPicture());
     choose(mainboard.brand, "华硕");  // back to M1, which has a picture
   }
+}
+
+TEST_F(DiyPreviewTest, ALaterPreviewSupersedesOneStillComingAndClosingDropsIt) {
+  openWindow();
+  choose(controls().组合框1, "P1");
+  m1Gate_.close();
+  preview(DiyRowId::kMainboard, false);
+  EXPECT_TRUE(pictureBox()->isVisible());
+  EXPECT_EQ(status(), QStringLiteral("正在获取主板图片地址，请耐心稍等！"));
+  preview(DiyRowId::kGraphics);
+  EXPECT_EQ(pictureBox()->pixmap().size(), QSize(200, 150));
+  EXPECT_EQ(status(), QStringLiteral("正在获取显卡图片地址，请耐心稍等！"));
+
+  // Closed while the mainboard's picture is coming: it never shows.
+  preview(DiyRowId::kMainboard, false);
+  QTest::mouseClick(controls().按钮_取消预览, Qt::LeftButton);
+  m1Gate_.open();
+  preview(DiyRowId::kGraphics);
+  EXPECT_EQ(pictureBox()->pixmap().size(), QSize(200, 150)) << "the mainboard's answer was dropped";
+}
+
+TEST_F(DiyPreviewTest, TheWindowClosesAtOnceWithAPictureComing) {
+  openWindow();
+  choose(controls().组合框1, "P1");
+  m1Gate_.close();
+  preview(DiyRowId::kMainboard, false);
+  // The route answers only once the window has gone.
+  window_.reset();
 }
 
 TEST_F(DiyPreviewTest, AnUnreachableHostShowsAnEmptyBox) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "diy_window_test_support.h"
 #include "skin/core/skin_state.h"
@@ -79,6 +80,23 @@ TEST_F(DiyWindowTest, OpensWithEveryRowInPlaceAndNothingChosen) {
   EXPECT_EQ(controls().透明标签15->text(), QString::fromUtf8(kIntroduction));
   EXPECT_EQ(TextColour(controls().透明标签2), QColor(255, 0, 0));
   SaveScreen(picture(), QStringLiteral("diy_window_opened"));
+}
+
+TEST_F(DiyWindowTest, TheIntroductionFillsInWhenItArrivesWhileTheWindowTurns) {
+  introductionGate_.close();
+  catalogue_ = std::make_unique<DiyTestCatalogue>();
+  openWindowOn(webHost(), false);
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(10);
+  ASSERT_TRUE(PumpEventsUntil([&] { return ticks >= 3; }));
+  EXPECT_TRUE(controls().透明标签15->text().isEmpty());
+  EXPECT_EQ(controls().组合框1->count(), 6) << "the window is usable before the introduction";
+
+  introductionGate_.open();
+  waitForFetches();
+  EXPECT_EQ(controls().透明标签15->text(), QString::fromUtf8(kIntroduction));
 }
 
 TEST_F(DiyWindowTest, AHostThatDoesNotAnswerLeavesTheIntroductionEmpty) {

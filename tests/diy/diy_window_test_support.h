@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "../platform/loopback_http_server.h"
+#include "../platform/pump_events.h"
 #include "../platform/recording_url_opener.h"
+#include "../platform/route_gate.h"
 #include "../skin/skin_test_support.h"
 #include "base/gbk.h"
 #include "catalogue/price_markup.h"
@@ -36,8 +38,9 @@ class DiyWindowTest : public SkinTest {
   void SetUp() override {
     SkinTest::SetUp();
     UseProgramSkinImage();
-    serve("/pcdiy/pingtaijieshao.txt", EncodeGbk(QString::fromUtf8(kIntroduction)).bytes);
-    serve("/m1.png", LabelledPicture(400, 300, qRgb(0x20, 0x60, 0xC0), "主板 M1"));
+    serve("/pcdiy/pingtaijieshao.txt", EncodeGbk(QString::fromUtf8(kIntroduction)).bytes,
+          &introductionGate_);
+    serve("/m1.png", LabelledPicture(400, 300, qRgb(0x20, 0x60, 0xC0), "主板 M1"), &m1Gate_);
     serve("/c1.png", LabelledPicture(200, 150, qRgb(0xC0, 0x30, 0x20), "显卡 C1"));
     serve("/broken.png", QByteArray("not a picture"));
     web_.start();
@@ -55,12 +58,20 @@ class DiyWindowTest : public SkinTest {
                                                                   : std::map<QString, QString>{});
     openWindowOn(web_.url(""));
   }
-  void openWindowOn(const QString& webHost) {
+  // Opens the window and, unless told otherwise, waits for the introduction's answer.
+  void openWindowOn(const QString& webHost, bool waitForIntroduction = true) {
     DiySetup setup{webHost, QUrl(QStringLiteral("https://shop.example.com/diy")), urls_,
                    [this](QWidget*) { return savePath_; }};
     window_ = std::make_unique<DiyWindow>(catalogue_->records(), markups_, std::move(setup));
     window_->show();
     QCoreApplication::processEvents();
+    if (waitForIntroduction) waitForFetches();
+  }
+
+  QString webHost() const { return web_.url(""); }
+
+  void waitForFetches() {
+    ASSERT_TRUE(PumpEventsUntil([this] { return !window_->isFetching(); }));
   }
 
   const DiyWindowControls& controls() const { return window_->controls(); }
@@ -85,13 +96,19 @@ class DiyWindowTest : public SkinTest {
   std::unique_ptr<DiyWindow> window_;
 
  private:
-  void serve(const char* path, const QByteArray& body) {
-    web_.get(path, [body](const httplib::Request&, httplib::Response& response) {
+  void serve(const char* path, const QByteArray& body, RouteGate* gate = nullptr) {
+    web_.get(path, [body, gate](const httplib::Request&, httplib::Response& response) {
+      if (gate) gate->wait();
       response.set_content(body.toStdString(), "application/octet-stream");
     });
   }
 
   LoopbackHttpServer web_;
+
+ protected:
+  // Open unless a test holds the introduction or the mainboard M1's picture back.
+  RouteGate introductionGate_{true};
+  RouteGate m1Gate_{true};
 };
 
 }  // namespace tarvelo

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "../platform/connect_and_wait.h"
 #include "../platform/pump_events.h"
 #include "net/client_routes.h"
 #include "net/message_link.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   account.announcement = [](const auto&) {};
   tarvelo::MessageLink serverLink(tarvelo::WireReceiver::Framing::Enciphered, key,
                                   tarvelo::ServerLinkDispatcher(account));
-  if (!serverLink.connectTo(host, a[2].toUShort())) return 1;
+  if (!ConnectAndWait(serverLink, host, a[2].toUShort())) return 1;
   serverLink.sendMessage({"zhuce", name, password, "", "13800000000"});
   serverLink.sendMessage({"yanzheng", name, password});
   if (!PumpEventsUntil([&] { return loggedIn.has_value(); }, kLimitMs) || !*loggedIn) {
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   chat.removedFromRoom = [] {};
   tarvelo::MessageLink chatLink(tarvelo::WireReceiver::Framing::Compressed, key,
                                 tarvelo::ChatLinkDispatcher(chat));
-  if (!chatLink.connectTo(host, a[3].toUShort())) return 1;
+  if (!ConnectAndWait(chatLink, host, a[3].toUShort())) return 1;
   chatLink.sendMessage({"login", name, room});
   if (!PumpEventsUntil([&] { return inRoom; }, kLimitMs)) return 1;
   chatLink.sendMessage(

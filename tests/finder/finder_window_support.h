@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 
+#include "../platform/pump_events.h"
 #include "../skin/skin_test_support.h"
 #include "../update/recording_presenter.h"
+#include "finder/product_picture.h"
 #include "finder/result_rows.h"
 #include "finder_test_support.h"
 
@@ -37,10 +39,21 @@ class FinderWindowTest : public SkinTest {
     QCoreApplication::processEvents();
   }
 
+  // Runs on the picture box's worker thread; the test reads what it records after WaitForPicture.
   QByteArray FetchPicture(const QString& address) {
     fetched_.append(address);
     const auto found = pictures_.find(address);
     return found == pictures_.end() ? QByteArray() : found->second;
+  }
+
+  // Runs the event loop until the window's picture box shows what it fetched.
+  void WaitForPicture() {
+    ASSERT_TRUE(PumpEventsUntil([this] {
+      for (const ProductPictureBox* box : window_->findChildren<ProductPictureBox*>()) {
+        if (box->isFetching()) return false;
+      }
+      return true;
+    }));
   }
 
   template <typename Widget = QWidget>

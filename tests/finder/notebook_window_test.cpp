@@ -50,9 +50,9 @@ class NotebookWindowTest : public testing::FinderWindowTest {
     QImage red(40, 40, QImage::Format_RGB32);
     red.fill(Qt::red);
     pictures_[QString::fromUtf8(kY480Picture)] = EncodedImage(red);
-    Open(std::make_unique<NotebookWindow>(
-        NotebookWindowSetup{db_->records, markups_, boxes_,
-                            [this](const QString& address) { return FetchPicture(address); }}));
+    Open(std::make_unique<NotebookWindow>(NotebookWindowSetup{
+        db_->records, markups_, boxes_,
+        [this](const QString& address, HttpCancel&) { return FetchPicture(address); }}));
   }
 
   NotebookWindow& window() { return static_cast<NotebookWindow&>(*window_); }
@@ -219,6 +219,7 @@ TEST_F(NotebookWindowTest, DetailsShowTheRowWithItsMarkedUpPriceAndPicture) {
   markups_[MarkupCategory::kNotebook] = QStringLiteral("100");
   Click("按钮2");
   ClickRow(kList, 1, QString::fromUtf8(kY480));
+  WaitForPicture();
   EXPECT_EQ(Text("透明标签_型号"), QStringLiteral("型 号:") + QString::fromUtf8(kY480));
   EXPECT_EQ(Text("透明标签_价格"), QStringLiteral("￥5099"));
   EXPECT_EQ(Text("透明标签_处理器"), QStringLiteral("处 理 器:Intel 酷睿i5 3210M 2.5GHz"));
@@ -234,6 +235,7 @@ TEST_F(NotebookWindowTest, DetailsShowTheRowWithItsMarkedUpPriceAndPicture) {
   for (const char* model : {"超锐 T30 奔腾B970", "翔龙 S24 i5-3210M"}) {
     SCOPED_TRACE(model);
     ClickRow(kList, 1, QString::fromUtf8(model));
+    WaitForPicture();
     const QImage shown = Shown("图片框1");
     EXPECT_EQ(shown.size(), QSize(138, 104));  // 800 x 600 fitted into 160 x 104
     EXPECT_EQ(shown.pixelColor(2, 2).lightness(), 255);
@@ -260,10 +262,12 @@ TEST_F(NotebookWindowTest, Screens) {
   markups_[MarkupCategory::kNotebook] = QStringLiteral("100");
   Click("按钮2");
   ClickRow(kList, 1, QString::fromUtf8(kY480));
+  WaitForPicture();
   SaveScreen(Picture(), QStringLiteral("notebook_window_details"));
   Click("按钮10");
   Click("选择框_酷睿i5");
   ClickRow(kList, 1, QStringLiteral("超锐 T30 奔腾B970"));
+  WaitForPicture();
   SaveScreen(Picture(), QStringLiteral("notebook_window_placeholder"));
 }
 

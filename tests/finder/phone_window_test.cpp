@@ -37,7 +37,8 @@ class PhoneWindowTest : public testing::FinderWindowTest {
   void SetUp() override {
     FinderWindowTest::SetUp();
     Open(std::make_unique<PhoneWindow>(PhoneWindowSetup{
-        db_->records, boxes_, [this](const QString& address) { return FetchPicture(address); }}));
+        db_->records, boxes_,
+        [this](const QString& address, HttpCancel&) { return FetchPicture(address); }}));
   }
 
   PhoneWindow& window() { return static_cast<PhoneWindow&>(*window_); }
@@ -153,6 +154,7 @@ TEST_F(PhoneWindowTest, DetailsComeFromTheFirstRowOfAModel) {
   Click("按钮6");
   // The contract phone of the same model shows the 苹果 row's description and picture.
   ClickRow(kList, 0, QStringLiteral("iPhone 5 16G"), false, 1);
+  WaitForPicture();
   EXPECT_TRUE(Description().startsWith(QStringLiteral("简  介:4英寸 1136×640 Retina视网膜屏幕")));
   EXPECT_EQ(fetched_.last(),
             QStringLiteral("http://localhost:8080/phone/pic/apple-iphone-5-16g.jpg"));
@@ -160,6 +162,7 @@ TEST_F(PhoneWindowTest, DetailsComeFromTheFirstRowOfAModel) {
 
   // No picture address: the placeholder.
   ClickRow(kList, 0, QStringLiteral("iPhone 4 8G"));
+  WaitForPicture();
   EXPECT_EQ(
       Description(),
       QStringLiteral("简  介:3.5英寸 Retina屏幕，A4处理器，500万像素摄像头，国行，全国联保。"));
@@ -186,8 +189,10 @@ TEST_F(PhoneWindowTest, Screens) {
   Click("选择框_苹果");
   Click("按钮6");
   ClickRow(kList, 0, QStringLiteral("iPhone 5 16G"));
+  WaitForPicture();
   SaveScreen(Picture(), QStringLiteral("phone_window_details"));
   ClickRow(kList, 0, QStringLiteral("iPhone 4 8G"));
+  WaitForPicture();
   SaveScreen(Picture(), QStringLiteral("phone_window_placeholder"));
 }
 

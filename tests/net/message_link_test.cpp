@@ -4,6 +4,7 @@
 
 #include <QTcpServer>
 
+#include "../platform/connect_and_wait.h"
 #include "../platform/pump_events.h"
 #include "net/client_routes.h"
 #include "net/compressed_frame.h"
@@ -19,8 +20,11 @@ class MessageLinkTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(server_.listen(QHostAddress::LocalHost)); }
 
   QTcpSocket* connect(MessageLink& link) {
-    if (!link.connectTo(QStringLiteral("127.0.0.1"), server_.serverPort())) return nullptr;
-    if (!server_.waitForNewConnection(5000)) return nullptr;
+    if (!ConnectAndWait(link, QStringLiteral("127.0.0.1"), server_.serverPort())) {
+      return nullptr;
+    }
+    // The event loop that made the connection may have taken it in already.
+    if (!server_.hasPendingConnections() && !server_.waitForNewConnection(5000)) return nullptr;
     return server_.nextPendingConnection();
   }
 

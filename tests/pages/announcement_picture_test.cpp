@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <optional>
+
 #include "../platform/loopback_http_server.h"
+#include "../platform/pump_events.h"
+#include "platform/bounded_picture.h"
 
 namespace tarvelo {
 namespace {
@@ -38,20 +46,58 @@ TEST(AnnouncementPictureAddress, UsesTheGivenPort) {
             QStringLiteral("http://127.0.0.1:8081/testpic/a.png"));
 }
 
-// The fetch against a loopback host: the bytes of the file, nothing for a missing one.
+// The bytes `FetchAnnouncementPicture` hands over for `address`; "unanswered" when it never did.
+QByteArray FetchAndWait(const QString& address) {
+  QObject owner;
+  std::optional<QByteArray> shown;
+  FetchAnnouncementPicture(address, &owner, [&](const QByteArray& bytes) { shown = bytes; });
+  PumpEventsUntil([&] { return shown.has_value(); });
+  return shown.value_or("unanswered");
+}
+
+// The fetch against a loopback host: the bytes of the file, nothing for a missing one or a
+// picture too large to read.
 TEST(FetchAnnouncementPicture, BytesOrNothing) {
   LoopbackHttpServer http;
   http.get("/testpic/a b.png", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("PNG bytes", "image/png");
+  });
+  QByteArray huge;
+  {
+    QBuffer buffer(&huge);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(1, kMaxPictureSide + 1, QImage::Format_Mono).save(&buffer, "PNG");
+  }
+  http.get("/testpic/huge.png", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(huge.toStdString(), "image/png");
   });
   http.start();
   const auto address = [&](const char* name) {
     return AnnouncementPictureAddress(QStringLiteral("127.0.0.1"), http.port(),
                                       QString::fromUtf8(name));
   };
-  EXPECT_EQ(FetchAnnouncementPicture(address("a b.png")), QByteArray("PNG bytes"));
-  EXPECT_EQ(FetchAnnouncementPicture(address("missing.png")), QByteArray());
-  EXPECT_EQ(FetchAnnouncementPicture(address("")), QByteArray());
+  EXPECT_EQ(FetchAndWait(address("a b.png")), QByteArray("PNG bytes"));
+  EXPECT_EQ(FetchAndWait(address("missing.png")), QByteArray());
+  EXPECT_EQ(FetchAndWait(address("huge.png")), QByteArray());
+  EXPECT_EQ(FetchAndWait(address("")), QByteArray());
+}
+
+TEST(FetchAnnouncementPicture, EndsWithItsOwnerWithoutAnAnswer) {
+  LoopbackHttpServer http;
+  http.get("/testpic/a.png", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("PNG bytes", "image/png");
+  });
+  http.start();
+  bool shown = false;
+  {
+    QObject owner;
+    FetchAnnouncementPicture(AnnouncementPictureAddress(QStringLiteral("127.0.0.1"), http.port(),
+                                                        QStringLiteral("a.png")),
+                             &owner, [&](const QByteArray&) { shown = true; });
+  }
+  // Whatever the worker had done, nothing is left to hand over.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown);
 }
 
 }  // namespace

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTimer>
 
-#include <thread>
+#include <algorithm>
+#include <optional>
 
+#include "connect_and_wait.h"
 #include "pump_events.h"
+#include "unanswered_port.h"
 
 namespace tarvelo {
 namespace {
+
+const QString kLoopback = QStringLiteral("127.0.0.1");
 
 class TcpClientTest : public ::testing::Test {
  protected:
@@ -19,9 +25,10 @@ class TcpClientTest : public ::testing::Test {
                      [this](const QByteArray& bytes) { arrivals_.append(bytes); });
   }
 
-  // The server's side of the client's newest connection.
+  // The server's side of the client's newest connection; the event loop that made the connection
+  // may have taken it in already.
   QTcpSocket* accept() {
-    if (!server_.waitForNewConnection(5000)) return nullptr;
+    if (!server_.hasPendingConnections() && !server_.waitForNewConnection(5000)) return nullptr;
     return server_.nextPendingConnection();
   }
 
@@ -30,8 +37,8 @@ class TcpClientTest : public ::testing::Test {
   QList<QByteArray> arrivals_;
 };
 
-TEST_F(TcpClientTest, SendsAllBytesAndDeliversWhatArrives) {
-  ASSERT_TRUE(client_.connectTo(QStringLiteral("127.0.0.1"), server_.serverPort()));
+TEST_F(TcpClientTest, SendsAllBytesAndDeliversWhatArrivesInBoundedPieces) {
+  ASSERT_TRUE(ConnectAndWait(client_, kLoopback, server_.serverPort()));
   QTcpSocket* peer = accept();
   ASSERT_TRUE(peer);
 
@@ -45,17 +52,48 @@ TEST_F(TcpClientTest, SendsAllBytesAndDeliversWhatArrives) {
   }));
   EXPECT_EQ(received, big);
 
-  peer->write("hello");
+  // The socket holds no more than one piece, and no piece is larger.
+  const auto* socket = client_.findChild<QTcpSocket*>();
+  ASSERT_TRUE(socket);
+  EXPECT_EQ(socket->readBufferSize(), TcpClient::kReadChunkBytes);
+  const QByteArray stream(1024 * 1024, 's');
+  peer->write("hello" + stream);
   peer->flush();
-  ASSERT_TRUE(PumpEventsUntil([&] { return !arrivals_.isEmpty(); }));
-  EXPECT_EQ(arrivals_.join(), "hello");
+  ASSERT_TRUE(PumpEventsUntil([&] { return arrivals_.join().size() == 5 + stream.size(); }));
+  EXPECT_EQ(arrivals_.join(), "hello" + stream);
+  for (const QByteArray& piece : arrivals_) EXPECT_LE(piece.size(), TcpClient::kReadChunkBytes);
+}
+
+// A receiver that opens a modal box runs a nested event loop: the socket must not take in the
+// whole stream meanwhile.
+TEST_F(TcpClientTest, ANestedEventLoopInAReceiverDoesNotLetTheSocketBufferGrow) {
+  ASSERT_TRUE(ConnectAndWait(client_, kLoopback, server_.serverPort()));
+  QTcpSocket* peer = accept();
+  ASSERT_TRUE(peer);
+  const auto* socket = client_.findChild<QTcpSocket*>();
+  ASSERT_TRUE(socket);
+  qint64 mostBuffered = 0;
+  bool nested = false;
+  QObject::connect(&client_, &TcpClient::dataArrived, [&] {
+    if (nested) return;
+    nested = true;
+    PumpEventsUntil(
+        [&] {
+          mostBuffered = std::max(mostBuffered, socket->bytesAvailable());
+          return peer->bytesToWrite() == 0 || mostBuffered > TcpClient::kReadChunkBytes;
+        },
+        500);
+  });
+  peer->write(QByteArray(16 * 1024 * 1024, 'm'));
+  ASSERT_TRUE(PumpEventsUntil([&] { return nested; }));
+  EXPECT_LE(mostBuffered, TcpClient::kReadChunkBytes);
 }
 
 TEST_F(TcpClientTest, ConnectClosesTheSocketItHeld) {
-  ASSERT_TRUE(client_.connectTo(QStringLiteral("127.0.0.1"), server_.serverPort()));
+  ASSERT_TRUE(ConnectAndWait(client_, kLoopback, server_.serverPort()));
   QTcpSocket* first = accept();
   ASSERT_TRUE(first);
-  ASSERT_TRUE(client_.connectTo(QStringLiteral("localhost"), server_.serverPort()));
+  ASSERT_TRUE(ConnectAndWait(client_, QStringLiteral("localhost"), server_.serverPort()));
   QTcpSocket* second = accept();
   ASSERT_TRUE(second);
   EXPECT_TRUE(first->state() == QAbstractSocket::UnconnectedState ||
@@ -71,22 +109,52 @@ TEST_F(TcpClientTest, FailsWithoutAPeer) {
   EXPECT_FALSE(client_.send("early")) << "not connected yet";
   const quint16 port = server_.serverPort();
   server_.close();
-  EXPECT_FALSE(client_.connectTo(QStringLiteral("127.0.0.1"), port));
+  EXPECT_FALSE(ConnectAndWait(client_, kLoopback, port));
   EXPECT_FALSE(client_.isConnected());
   EXPECT_FALSE(client_.send("aaaa"));
 }
 
-TEST_F(TcpClientTest, AWorkerThreadConnectsThroughTheOwningThread) {
-  std::atomic<int> result = -1;
-  std::thread worker([&] {
-    result = client_.connectTo(QStringLiteral("127.0.0.1"), server_.serverPort()) ? 1 : 0;
+TEST(TcpClientConnect, APortThatNeverAnswersFailsAtTheLimitWhileTheEventLoopTurns) {
+  const UnansweredPort unanswered;
+  TcpClient client(nullptr, 300);
+  std::optional<bool> connected;
+  int ticksAtAnswer = -1;
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  ticker.start(10);
+  QObject::connect(&client, &TcpClient::connectFinished, [&](bool outcome) {
+    connected = outcome;
+    ticksAtAnswer = ticks;
   });
-  // The connection is made by this thread's event loop while the worker waits.
-  const bool finished = PumpEventsUntil([&] { return result != -1; }, 15000);
-  worker.join();
-  ASSERT_TRUE(finished);
-  EXPECT_EQ(result, 1);
-  EXPECT_TRUE(client_.isConnected());
+
+  client.connectTo(kLoopback, unanswered.port());
+  EXPECT_TRUE(client.isConnecting()) << "the attempt returns before it has an outcome";
+  ASSERT_TRUE(PumpEventsUntil([&] { return connected.has_value(); }, 15000));
+  EXPECT_FALSE(*connected);
+  EXPECT_GT(ticksAtAnswer, 0) << "the timer must tick while the attempt is pending";
+  EXPECT_FALSE(client.isConnecting());
+  EXPECT_FALSE(client.isConnected());
+}
+
+TEST(TcpClientConnect, AClosedOrSupersededAttemptGivesNoAnswer) {
+  const UnansweredPort unanswered;
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  TcpClient client(nullptr, 100);
+  QList<bool> answers;
+  QObject::connect(&client, &TcpClient::connectFinished,
+                   [&](bool outcome) { answers.append(outcome); });
+
+  client.connectTo(kLoopback, unanswered.port());
+  client.close();
+  client.connectTo(kLoopback, unanswered.port());
+  client.connectTo(kLoopback, server.serverPort());
+  ASSERT_TRUE(PumpEventsUntil([&] { return !answers.isEmpty(); }));
+  // Past the limit of the abandoned attempts, which must stay silent.
+  PumpEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(answers, QList<bool>{true});
+  EXPECT_TRUE(client.isConnected());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../platform/loopback_http_server.h"
+#include "../platform/pump_events.h"
 #include "base/gbk.h"
 #include "base/version.h"
 
@@ -11,6 +14,17 @@ namespace {
 
 QByteArray Gbk(const QString& text) {
   return EncodeGbk(text).bytes;
+}
+
+// The manifest as the reader hands it over; empty fields when it never did.
+UpdateManifest ReadAndWait(const QString& webHost) {
+  UpdateManifestReader reader;
+  std::optional<UpdateManifest> manifest;
+  QObject::connect(&reader, &UpdateManifestReader::read,
+                   [&](const UpdateManifest& read) { manifest = read; });
+  reader.start(webHost);
+  EXPECT_TRUE(PumpEventsUntil([&] { return manifest.has_value(); }));
+  return manifest.value_or(UpdateManifest{});
 }
 
 TEST(UpdateManifest, PiecesAndVersionCheck) {
@@ -80,7 +94,7 @@ TEST(UpdateManifest, ReadFromTheWebHostPastAnyCache) {
   });
   server.start();
   const QString host = QStringLiteral("http://127.0.0.1:%1/").arg(server.port());
-  const UpdateManifest manifest = ReadUpdateManifest(host);
+  const UpdateManifest manifest = ReadAndWait(host);
   EXPECT_EQ(manifest.programUrl, "p");
   EXPECT_TRUE(OffersNewerBuild(manifest, kBuildNumber));
   const httplib::Headers headers = server.lastHeaders();
@@ -92,7 +106,7 @@ TEST(UpdateManifest, AFailedRequestOffersNothing) {
   LoopbackHttpServer server;  // knows no manifest: every path is 404
   server.start();
   const UpdateManifest manifest =
-      ReadUpdateManifest(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+      ReadAndWait(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
   EXPECT_TRUE(manifest.latestBuild.isEmpty());
   EXPECT_TRUE(manifest.programUrl.isEmpty());
   EXPECT_FALSE(OffersNewerBuild(manifest, kBuildNumber));
