@@ -1,7 +1,8 @@
-// 1,000 chat lines arriving at once in one room: from the server's write until every line is in
-// the transcript and the window's event loop is idle again.
+// Chat lines arriving in one room: 1,000 at once, and one very long line; from the server's write
+// until the transcript shows them and the window's event loop is idle again.
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,43 @@ void BM_ThousandIncomingLines(benchmark::State& state) {
       benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_ThousandIncomingLines)->Unit(benchmark::kMillisecond);
+
+// One chat line of range(0) KB (ASCII, one paragraph without a space) arriving at once: from the
+// server's write until the transcript shows it and the event loop is idle again.
+void BM_OneLongLine(benchmark::State& state) {
+  const tarvelo::DataCipher cipher{QByteArray(kKey)};
+  const qsizetype length = state.range(0) * 1024;
+  const QByteArray frame = tarvelo::WrapCompressedFrame(
+      tarvelo::EncodeMessage({"msbox", QString(length, QLatin1Char('x'))}, cipher));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    SilentPresenter boxes;
+    auto window = std::make_unique<tarvelo::ChatWindow>(
+        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
+                           QStringLiteral("demo")},
+        boxes);
+    window->show();
+    WaitFor([&] { return server.hasPendingConnections(); });
+    QTcpSocket* peer = server.nextPendingConnection();
+    QCoreApplication::processEvents();
+    const QTextDocument* transcript = window->controls().编辑框1->document();
+    state.ResumeTiming();
+
+    peer->write(frame);
+    peer->flush();
+    // Whole or cut, the line is shown once the document holds a few thousand characters.
+    WaitFor([&] { return transcript->characterCount() > std::min<qsizetype>(length, 4000); });
+    QCoreApplication::processEvents();
+
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["compressed_bytes"] = static_cast<double>(frame.size());
+}
+BENCHMARK(BM_OneLongLine)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
