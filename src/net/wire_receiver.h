@@ -40,9 +40,9 @@ class WireReceiver {
   void cutUnits(QByteArrayView bytes, QList<QByteArray>& units);
   // Completes the unit in progress from the front of `bytes`; false when the read is used up.
   bool continuePending(QByteArrayView& bytes, QList<QByteArray>& units);
-  // Passes over a unit declared larger than the capacity, whose header is behind `body` and
-  // which has `bodyLength` bytes after its header. Returns where in `body` cutting goes on, or
-  // -1 when the read is used up and the rest is to be skipped from the next reads.
+  // Passes over a unit declared larger than the capacity: `body` is what the read holds after
+  // its header, `bodyLength` what the header declares after itself. Returns where in `body`
+  // cutting goes on, or -1 when the read is used up and the rest is skipped from later reads.
   qsizetype skipOversized(QByteArrayView body, qsizetype bodyLength);
   // The length of the keep-alive at the start of `bytes` that this side skips, or 0.
   qsizetype keepAliveAt(QByteArrayView bytes) const;
