@@ -1,7 +1,10 @@
-// 1,000 chat lines arriving at once in one room: from the server's write until every line is in
-// the transcript and the window's event loop is idle again.
+// Chat lines arriving in one room: 1,000 at once, and one very long line; from the server's write
+// until the transcript shows them and the window's event loop is idle again.
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +74,89 @@ void BM_ThousandIncomingLines(benchmark::State& state) {
       benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_ThousandIncomingLines)->Unit(benchmark::kMillisecond);
+
+// One chat line of range(0) KB (ASCII, one paragraph without a space) arriving at once: from the
+// server's write until the transcript shows it and the event loop is idle again.
+void BM_OneLongLine(benchmark::State& state) {
+  const tarvelo::DataCipher cipher{QByteArray(kKey)};
+  const qsizetype length = state.range(0) * 1024;
+  const QByteArray frame = tarvelo::WrapCompressedFrame(
+      tarvelo::EncodeMessage({"msbox", QString(length, QLatin1Char('x'))}, cipher));
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    SilentPresenter boxes;
+    auto window = std::make_unique<tarvelo::ChatWindow>(
+        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
+                           QStringLiteral("demo")},
+        boxes);
+    window->show();
+    WaitFor([&] { return server.hasPendingConnections(); });
+    QTcpSocket* peer = server.nextPendingConnection();
+    QCoreApplication::processEvents();
+    const QTextDocument* transcript = window->controls().编辑框1->document();
+    state.ResumeTiming();
+
+    peer->write(frame);
+    peer->flush();
+    // Whole or cut, the line is shown once the document holds a few thousand characters.
+    WaitFor([&] { return transcript->characterCount() > std::min<qsizetype>(length, 4000); });
+    QCoreApplication::processEvents();
+
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["compressed_bytes"] = static_cast<double>(frame.size());
+}
+// Resident memory of this process in KB.
+long ResidentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  }
+  return 0;
+}
+
+// 200,000 short chat lines in one burst: how much more memory the process holds once the last
+// one is shown.
+void BM_ManyLinesMemory(benchmark::State& state) {
+  constexpr int kManyLines = 200000;
+  const tarvelo::DataCipher cipher{QByteArray(kKey)};
+  QByteArray burst;
+  for (int i = 0; i < kManyLines; ++i) {
+    burst += tarvelo::WrapCompressedFrame(
+        tarvelo::EncodeMessage({"msbox", QStringLiteral("第%1行").arg(i)}, cipher));
+  }
+  const QString last = QStringLiteral("第%1行").arg(kManyLines - 1);
+  for (auto _ : state) {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    SilentPresenter boxes;
+    auto window = std::make_unique<tarvelo::ChatWindow>(
+        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
+                           QStringLiteral("demo")},
+        boxes);
+    window->show();
+    WaitFor([&] { return server.hasPendingConnections(); });
+    QTcpSocket* peer = server.nextPendingConnection();
+    QCoreApplication::processEvents();
+    const QTextDocument* transcript = window->controls().编辑框1->document();
+    const long before = ResidentKb();
+
+    peer->write(burst);
+    peer->flush();
+    // The last line is followed by two line breaks, so by two blocks.
+    WaitFor([&] { return transcript->lastBlock().previous().previous().text() == last; });
+    QCoreApplication::processEvents();
+    state.counters["rss_growth_mb"] = static_cast<double>(ResidentKb() - before) / 1024;
+  }
+}
+BENCHMARK(BM_ManyLinesMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_OneLongLine)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -72,19 +72,30 @@ void MainWindow::acceptLogin(const QString& memberLevel) {
   loginWindow_->rememberCredentials();
 }
 
+// The boxes wait until the message's handler has returned (see ShowBoxAfterHandler); what
+// follows each box still follows it.
 void MainWindow::refuseLogin() {
-  boxes_->show(ProgramBox(QString::fromUtf8(kLoginRefusedText), MessageIcon::Information));
-  if (IsOpen(loginWindow_)) loginWindow_->clearPassword();
+  ShowBoxAfterHandler(this, *boxes_,
+                      ProgramBox(QString::fromUtf8(kLoginRefusedText), MessageIcon::Information),
+                      [this] {
+                        if (IsOpen(loginWindow_)) loginWindow_->clearPassword();
+                      });
 }
 
 void MainWindow::answerRegistration(bool accepted) {
   if (accepted) {
-    boxes_->show(ProgramBox(QString::fromUtf8(kRegisteredText), MessageIcon::Information));
-    if (IsOpen(registerWindow_)) registerWindow_->close();
+    ShowBoxAfterHandler(this, *boxes_,
+                        ProgramBox(QString::fromUtf8(kRegisteredText), MessageIcon::Information),
+                        [this] {
+                          if (IsOpen(registerWindow_)) registerWindow_->close();
+                        });
     return;
   }
-  boxes_->show(ProgramBox(QString::fromUtf8(kRegistrationRefusedText), MessageIcon::Information));
-  if (IsOpen(registerWindow_)) registerWindow_->clearAccountFields();
+  ShowBoxAfterHandler(
+      this, *boxes_,
+      ProgramBox(QString::fromUtf8(kRegistrationRefusedText), MessageIcon::Information), [this] {
+        if (IsOpen(registerWindow_)) registerWindow_->clearAccountFields();
+      });
 }
 
 }  // namespace tarvelo

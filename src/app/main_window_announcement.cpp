@@ -8,13 +8,24 @@ namespace tarvelo {
 namespace {
 constexpr char kTextKind[] = "text";
 constexpr char kPictureKind[] = "pic";
+
+// The popup exists at most once: an announcement while it is open refills it. A closed popup is
+// on its way out and is not reused.
+NewsWindow* OpenNewsWindow(QWidget* owner, const std::shared_ptr<UrlOpener>& urlOpener) {
+  for (NewsWindow* open : owner->findChildren<NewsWindow*>(Qt::FindDirectChildrenOnly)) {
+    if (open->isVisible()) return open;
+  }
+  auto* news = new NewsWindow(urlOpener, owner);
+  news->setAttribute(Qt::WA_DeleteOnClose);
+  return news;
+}
 }  // namespace
 
 void MainWindow::showAnnouncement(const std::optional<ServerLinkHandlers::Announcement>& message) {
-  // Every announcement opens a popup of its own, also one too short to fill it.
-  auto* news = new NewsWindow(urlOpener_, this);
-  news->setAttribute(Qt::WA_DeleteOnClose);
+  // Every announcement shows the popup, also one too short to fill it.
+  NewsWindow* news = OpenNewsWindow(this, urlOpener_);
   news->show();
+  news->raise();
   if (!message) return;
   if (message->kind == QLatin1String(kTextKind)) {
     news->showTextAnnouncement(message->content, message->link);

@@ -24,4 +24,12 @@ QList<QByteArray> SplitText(QByteArrayView text, QByteArrayView separator) {
   return pieces;
 }
 
+QStringList SplitText(const QString& text, QLatin1StringView separator) {
+  if (separator.isEmpty()) return text.isEmpty() ? QStringList() : QStringList{text};
+  QStringList pieces = text.split(separator);
+  // Every separator ends a piece: what follows the last one is a piece only when it is not empty.
+  if (pieces.last().isEmpty()) pieces.removeLast();
+  return pieces;
+}
+
 }  // namespace tarvelo

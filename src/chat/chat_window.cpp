@@ -1,9 +1,11 @@
 #include "chat/chat_window.h"
 
+#include "base/text_split.h"
 #include "chat/chat_texts.h"
 #include "chat/message_block.h"
 #include "chat/room_list.h"
 #include "chat/send_cooldown.h"
+#include "chat/transcript_limits.h"
 #include "net/message.h"
 #include "platform/control_table.h"
 #include "platform/message_box.h"
@@ -35,6 +37,7 @@ ChatWindow::ChatWindow(ChatSetup setup, MessagePresenter& boxes, QWidget* parent
   setWindowTitle(QString::fromUtf8(kChatWindowTitle));
   setFixedSize(kChatWindowWidth, kChatWindowHeight);
   controls_ = CreateChatWindowControls(this);
+  controls_.编辑框1->setMaximumBlockCount(kTranscriptBlockLimit);
 
   chatLink_ = new MessageLink(WireReceiver::Framing::Compressed, setup_.cipherKey,
                               ChatLinkDispatcher(linkHandlers()), this);
@@ -85,7 +88,9 @@ ChatLinkHandlers ChatWindow::linkHandlers() {
       [this](const QString& list, const std::optional<QString>& announcement) {
         showMembers(list, announcement);
       },
-      [this](const QString& line) { appendToTranscript(line + QLatin1String(kChatLineEnd)); },
+      [this](const QString& line) {
+        appendToTranscript(ShownChatLine(line) + QLatin1String(kChatLineEnd));
+      },
       [this](const QString& room, const QString& count) { updateHeadCount(room, count); },
       [this](const QString& room, const QString& text) { updateAnnouncement(room, text); },
       [this] { leaveRemoved(); },
@@ -196,13 +201,14 @@ void ChatWindow::showRooms(const QString& list) {
     new QTreeWidgetItem(rooms, {row.number, row.name, row.headCount});
   }
   if (rooms->topLevelItemCount() == 0) {
-    boxes_.show({QString::fromUtf8(kOverloadedText), QString(), MessageIcon::None});
+    ShowBoxAfterHandler(this, boxes_,
+                        {QString::fromUtf8(kOverloadedText), QString(), MessageIcon::None});
   }
 }
 
 void ChatWindow::showMembers(const QString& list, const std::optional<QString>& announcement) {
   controls_.列表框1->clear();
-  controls_.列表框1->addItems(list.split(QLatin1String(kListSeparator)));
+  controls_.列表框1->addItems(SplitText(list, QLatin1StringView(kListSeparator)));
   controls_.编辑框2->setEnabled(true);
   const QList<QTreeWidgetItem*> selected = controls_.超级列表框1->selectedItems();
   currentRoom_ = selected.isEmpty() ? QString() : selected.first()->text(kRoomNameColumnIndex);
@@ -225,8 +231,12 @@ void ChatWindow::updateAnnouncement(const QString& room, const QString& announce
 }
 
 void ChatWindow::leaveRemoved() {
-  boxes_.show(ProgramBox(QString::fromUtf8(kRemovedText), MessageIcon::Information));
-  close();
+  // The window is on its way out: a second removal in the same arrival adds nothing.
+  if (removed_) return;
+  removed_ = true;
+  ShowBoxAfterHandler(this, boxes_,
+                      ProgramBox(QString::fromUtf8(kRemovedText), MessageIcon::Information),
+                      [this] { close(); });
 }
 
 }  // namespace tarvelo

@@ -75,6 +75,7 @@ class ChatWindow : public QWidget {
   QTimer* keepAliveTimer_ = nullptr;  // 时钟1
   QTimer* cooldownTimer_ = nullptr;   // 时钟2
   QString currentRoom_;
+  bool removed_ = false;  // the removal box is on its way; the window closes after it
   bool connectionStarted_ = false;
   std::unique_ptr<ReconnectWorker> reconnect_;
 };

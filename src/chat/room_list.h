@@ -13,7 +13,7 @@ struct RoomRow {
 };
 
 // The rows of a liebiao list: entries "name%%%%count" joined by the list separator; an entry
-// without "%%%%" gives no row and takes no number.
+// without a head count ("name" or "name%%%%") gives no row and takes no number.
 QList<RoomRow> RoomRows(const QString& list);
 
 }  // namespace tarvelo

@@ -37,10 +37,14 @@ NewsWindow::NewsWindow(std::shared_ptr<UrlOpener> urlOpener, QWidget* parent)
 void NewsWindow::showTextAnnouncement(const QString& text, const QString& link) {
   controls_.透明标签1->setText(text);
   newsLink_ = link;
+  // A hidden picture would only hold memory: the next picture announcement brings its own.
+  controls_.图片框1->clear();
   controls_.图片框1->hide();
 }
 
 void NewsWindow::showPictureAnnouncement(const QByteArray& picture, const QString& link) {
+  // The earlier picture goes before the new one is decoded: never two at a time.
+  controls_.图片框1->clear();
   controls_.图片框1->setPixmap(QPixmap::fromImage(QImage::fromData(picture)));
   newsLink_ = link;
   controls_.图片框1->show();

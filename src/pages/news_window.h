@@ -14,7 +14,8 @@ class UrlOpener;
 
 // The announcement popup: a text or a picture at the bottom right of the screen; a click on
 // either opens the announcement's link when it is a web address. It opens empty and is filled
-// by the announcement that opened it.
+// by the announcement that opened it; later announcements refill it, and it holds at most the
+// picture of the newest one.
 class NewsWindow : public QWidget {
   Q_OBJECT
 

@@ -33,6 +33,21 @@ MessageBoxRequest ProgramBox(const QString& text, MessageIcon icon, MessageButto
   return {text, QString::fromUtf8(kProgramBoxTitle), icon, buttons};
 }
 
+void ShowBoxAfterHandler(QObject* context, MessagePresenter& boxes, MessageBoxRequest request,
+                         std::function<void()> then) {
+  // Queued on the application, not on `context`: the box's own loop may delete `context`, which
+  // must not be the receiver of the call that is still running.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [guard = QPointer<QObject>(context), &boxes, request = std::move(request),
+       then = std::move(then)] {
+        if (!guard) return;
+        boxes.show(request);
+        if (guard && then) then();
+      },
+      Qt::QueuedConnection);
+}
+
 MessageAnswer QtMessagePresenter::show(const MessageBoxRequest& request) {
   QCoreApplication* application = QCoreApplication::instance();
   Q_ASSERT(application);

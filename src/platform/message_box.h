@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace tarvelo {
 
 // The program's own boxes carry this title; a box asked for without one shows the second.
@@ -35,6 +37,13 @@ class MessagePresenter {
   // Blocks until the user answers. Callable from any thread.
   virtual MessageAnswer show(const MessageBoxRequest& request) = 0;
 };
+
+// For the handlers of arriving messages: shows the box once the running handler has returned,
+// then runs `then`. A box blocks in an event loop of its own, where the next message may delete
+// the very objects the handler is using. Nothing happens when `context` is gone before the box's
+// turn, and `then` is skipped when it goes while the box is open. `boxes` must outlive `context`.
+void ShowBoxAfterHandler(QObject* context, MessagePresenter& boxes, MessageBoxRequest request,
+                         std::function<void()> then = {});
 
 // Modal QMessageBox over an owner window; a call from a worker thread waits for the box that
 // the UI thread shows.

@@ -212,7 +212,7 @@ TEST_F(MainWindowAccountTest, RegistrationSucceedsOnceForANameWithOnlyATelephone
 }
 
 // A server of our own that sends what the test gives it to the client's ServerLink.
-TEST(MainWindowAnnouncement, EveryAnnouncementOpensAWindowAlsoAShortOne) {
+TEST(MainWindowAnnouncement, AnnouncementsShareOneWindowThatTheNewestFills) {
   InitSkinEngine();
   QTemporaryDir folder;
   QTcpServer server;
@@ -227,23 +227,36 @@ TEST(MainWindowAnnouncement, EveryAnnouncementOpensAWindowAlsoAShortOne) {
   ASSERT_TRUE(server.waitForNewConnection(5000));
   QTcpSocket* peer = server.nextPendingConnection();
   const DataCipher cipher(settings.text(setting::CipherKey).toLatin1());
+  const auto label = [](const NewsWindow* news) {
+    return news->findChild<QLabel*>(QStringLiteral("透明标签1"))->text();
+  };
 
+  // A short announcement opens the window empty.
   peer->write(EncodeMessage({QStringLiteral("gonggao"), QStringLiteral("text")}, cipher));
   ASSERT_TRUE(PumpEventsUntil([&] { return window.findChildren<NewsWindow*>().size() == 1; }));
-  EXPECT_TRUE(window.findChild<NewsWindow*>()
-                  ->findChild<QLabel*>(QStringLiteral("透明标签1"))
-                  ->text()
-                  .isEmpty());
+  EXPECT_TRUE(label(window.findChild<NewsWindow*>()).isEmpty());
 
+  // Later ones refill it, each arriving on its own.
+  for (int i = 1; i <= 20; ++i) {
+    peer->write(
+        EncodeMessage({QStringLiteral("gonggao"), QStringLiteral("text"),
+                       QStringLiteral("特惠%1").arg(i), QStringLiteral("https://x.example/")},
+                      cipher));
+    peer->flush();
+    ASSERT_TRUE(PumpEventsUntil(
+        [&] { return label(window.findChild<NewsWindow*>()) == QStringLiteral("特惠%1").arg(i); }));
+  }
+  EXPECT_EQ(window.findChildren<NewsWindow*>().size(), 1);
+  EXPECT_TRUE(window.findChild<NewsWindow*>()->isVisible());
+
+  // Once closed, the next announcement opens it again.
+  window.findChild<NewsWindow*>()->close();
+  ASSERT_TRUE(PumpEventsUntil([&] { return window.findChildren<NewsWindow*>().isEmpty(); }));
   peer->write(EncodeMessage({QStringLiteral("gonggao"), QStringLiteral("text"),
-                             QStringLiteral("周末特惠"), QStringLiteral("https://example.com/")},
+                             QStringLiteral("新到货"), QStringLiteral("https://x.example/")},
                             cipher));
-  ASSERT_TRUE(PumpEventsUntil([&] { return window.findChildren<NewsWindow*>().size() == 2; }));
-  const QList<NewsWindow*> news = window.findChildren<NewsWindow*>();
-  const bool textShown = std::any_of(news.begin(), news.end(), [](NewsWindow* n) {
-    return n->findChild<QLabel*>(QStringLiteral("透明标签1"))->text() == QStringLiteral("周末特惠");
-  });
-  EXPECT_TRUE(textShown);
+  ASSERT_TRUE(PumpEventsUntil([&] { return window.findChildren<NewsWindow*>().size() == 1; }));
+  EXPECT_EQ(label(window.findChild<NewsWindow*>()), QStringLiteral("新到货"));
 }
 
 }  // namespace

@@ -52,6 +52,30 @@ TEST(SplitText, MatchesOnlyAtCharacterBoundaries) {
             (QList<QByteArray>{Gbk("乛"), Gbk("乛")}));
 }
 
+// Inner lists arrive decoded: the same pieces as the bytes give.
+TEST(SplitText, DecodedTextFollowsThePieceRules) {
+  struct Case {
+    const char* name;
+    const char* text;
+    QStringList pieces;
+  };
+  const Case cases[] = {
+      {"empty text", "", {}},
+      {"no separator", "甲", {"甲"}},
+      {"inner empty kept", "甲$$$###@@@$$$###@@@乙", {"甲", "", "乙"}},
+      {"trailing empty dropped", "甲$$$###@@@乙$$$###@@@", {"甲", "乙"}},
+      {"leading empty kept", "$$$###@@@甲", {"", "甲"}},
+      {"only separator", "$$$###@@@", {""}},
+      {"two trailing separators", "甲$$$###@@@$$$###@@@", {"甲", ""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitText(QString::fromUtf8(c.text), QLatin1StringView("$$$###@@@")), c.pieces)
+        << c.name;
+  }
+  EXPECT_EQ(SplitText(QStringLiteral("a%%%%"), QLatin1StringView()), QStringList{"a%%%%"});
+  EXPECT_EQ(SplitText(QString(), QLatin1StringView()), QStringList());
+}
+
 TEST(SplitText, LeadByteAtTheEndIsKept) {
   EXPECT_EQ(SplitText("ab\xB0", "b"), (QList<QByteArray>{"a", "\xB0"}));
 }

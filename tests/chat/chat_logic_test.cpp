@@ -3,6 +3,7 @@
 #include "chat/message_block.h"
 #include "chat/room_list.h"
 #include "chat/send_cooldown.h"
+#include "chat/transcript_limits.h"
 #include "net/message.h"
 
 namespace tarvelo {
@@ -40,6 +41,36 @@ TEST(ChatLogicTest, RoomEntriesWithoutACountAreSkippedAndTheNumbersStayConsecuti
   EXPECT_EQ(rows[1].name, QStringLiteral("笔记本"));
   EXPECT_TRUE(RoomRows(QString()).isEmpty());
   EXPECT_TRUE(RoomRows(QStringLiteral("坏条目")).isEmpty());
+}
+
+// An entry whose head count is empty ends in the entry separator: that empty piece is no piece.
+TEST(ChatLogicTest, AnEntryWithAnEmptyHeadCountIsSkipped) {
+  const QString separator = QString::fromLatin1(kListSeparator);
+  const QList<RoomRow> rows =
+      RoomRows(QStringLiteral("空人数%%%%") + separator + QStringLiteral("广场%%%%3") + separator);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].number, QStringLiteral("1"));
+  EXPECT_EQ(rows[0].name, QStringLiteral("广场"));
+}
+
+TEST(ChatLogicTest, ALineLongerThanTheLimitIsCutAtACharacter) {
+  const QString mark = QStringLiteral("……（消息过长，以下省略）");
+  const QString emoji = QStringLiteral("😀");  // two code units
+  struct Case {
+    const char* name;
+    QString line;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"short", QStringLiteral("你好"), QStringLiteral("你好")},
+      {"at the limit", QString(4096, u'长'), QString(4096, u'长')},
+      {"one over", QString(4097, u'长'), QString(4096, u'长') + mark},
+      {"a pair across the limit", QString(4095, u'长') + emoji + QStringLiteral("尾"),
+       QString(4095, u'长') + mark},
+      {"a pair that fits", QString(4094, u'长') + emoji + QStringLiteral("尾"),
+       QString(4094, u'长') + emoji + mark},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownChatLine(c.line), c.shown) << c.name;
 }
 
 TEST(ChatLogicTest, TheFirstCooldownLastsFourTicksAndEveryLaterOneThree) {

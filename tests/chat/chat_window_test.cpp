@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -227,6 +230,79 @@ TEST_F(ChatWindowTest, RemovalByTheServerShowsTheBoxAndClosesTheWindow) {
   EXPECT_EQ(boxes_.shown().first().text, QStringLiteral("对不起,你已被管理员T出房间!"));
   EXPECT_EQ(boxes_.shown().first().shownTitle(), QStringLiteral("Tarvelo"));
   EXPECT_EQ(boxes_.shown().first().icon, MessageIcon::Information);
+}
+
+TEST_F(ChatWindowTest, AnEmptyLastPieceOfAMemberListIsNoMember) {
+  openConnected();
+  enter(0, {"peplo", "demo" + kSeparator + "乙" + kSeparator, "公告"});
+  EXPECT_EQ(window_->controls().列表框1->count(), 2);
+  server_.send({"peplo", "", "新公告"});
+  ASSERT_TRUE(PumpEventsUntil(
+      [&] { return window_->controls().透明标签2->text() == QStringLiteral("新公告"); }));
+  EXPECT_EQ(window_->controls().列表框1->count(), 0);
+}
+
+TEST_F(ChatWindowTest, ALongLineIsCutAndTheTranscriptKeepsTheNewestLines) {
+  openConnected();
+  enter(0, {"peplo", "demo"});
+  server_.send({"msbox", QString(10000, QChar(u'长')) + QStringLiteral("尾巴")});
+  ASSERT_TRUE(PumpEventsUntil([&] { return transcript().contains(QChar(u'长')); }));
+  EXPECT_TRUE(transcript().endsWith(QString(4096, QChar(u'长')) +
+                                    QStringLiteral("……（消息过长，以下省略）\n\n")));
+  EXPECT_FALSE(transcript().contains(QString(4097, QChar(u'长'))));
+
+  QList<QStringList> lines;
+  for (int i = 0; i < 1600; ++i) lines.append({"msbox", QStringLiteral("第%1行").arg(i)});
+  server_.sendTogether(lines);
+  ASSERT_TRUE(
+      PumpEventsUntil([&] { return transcript().endsWith(QStringLiteral("第1599行\n\n")); }));
+  EXPECT_LE(window_->controls().编辑框1->blockCount(), 3000);
+  EXPECT_FALSE(transcript().contains(QStringLiteral("第0行\n")));
+  EXPECT_FALSE(transcript().contains(QChar(u'长')));
+}
+
+// Answers every box that the program shows, as a user would, once it is open.
+class BoxAnswerer {
+ public:
+  BoxAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box == nullptr || !box->isVisible()) continue;
+        texts_.append(box->text());
+        box->done(QMessageBox::Ok);
+      }
+    });
+    timer_.start(10);
+  }
+  const QStringList& texts() const { return texts_; }
+
+ private:
+  QTimer timer_;
+  QStringList texts_;
+};
+
+// Real boxes, which run an event loop of their own, and a window that goes when it closes, as the
+// program opens it: one removal must not handle the window after the other has closed it.
+TEST_F(ChatWindowTest, RemovalsArrivingTogetherCloseTheWindowOnce) {
+  for (const int removals : {2, 20}) {
+    SCOPED_TRACE(removals);
+    ScriptedChatServer server;
+    ASSERT_TRUE(server.listen());
+    QtMessagePresenter realBoxes;
+    BoxAnswerer user;
+    QPointer<ChatWindow> window =
+        new ChatWindow(ChatSetup{QStringLiteral("127.0.0.1"), server.port(),
+                                 ScriptedChatServer::kKey, QStringLiteral("demo"), 50ms},
+                       realBoxes);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    ASSERT_TRUE(server.accept());
+    ASSERT_TRUE(server.hears({"liebiao", "demo", "广场"}));
+    server.sendTogether(QList<QStringList>(removals, QStringList{"tfang", "demo"}));
+    ASSERT_TRUE(PumpEventsUntil([&] { return window.isNull(); }));
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("对不起,你已被管理员T出房间!")});
+  }
 }
 
 TEST_F(ChatWindowTest, AServerThatStartsLateIsReachedByTheReconnection) {

@@ -33,6 +33,15 @@ class ScriptedChatServer {
     peer_->write(WrapCompressedFrame(EncodeMessage(fields, cipher_)));
     peer_->flush();
   }
+  // Server messages that arrive together, in one write.
+  void sendTogether(const QList<QStringList>& messages) {
+    QByteArray bytes;
+    for (const QStringList& fields : messages) {
+      bytes += WrapCompressedFrame(EncodeMessage(fields, cipher_));
+    }
+    peer_->write(bytes);
+    peer_->flush();
+  }
   // The client's messages so far, keep-alives left out.
   QList<QStringList> heard() {
     peer_->waitForReadyRead(20);

@@ -57,12 +57,49 @@ TEST_P(WireReceiverFramings, AMessageSplitOverReadsIsDeliveredOnce) {
   EXPECT_EQ(Messages(units), QList<QStringList>{message});
 }
 
-TEST_P(WireReceiverFramings, GarbageCostsItsReadButNotTheNextOne) {
+TEST_P(WireReceiverFramings, GarbageCostsOnlyItself) {
   WireReceiver receiver(GetParam(), kCipher);
-  const QStringList lost{"msbox", "lost"};
-  const QStringList kept{"msbox", "kept"};
-  EXPECT_TRUE(receiver.receive(Garbage() + Wire(lost)).isEmpty());
-  EXPECT_EQ(Messages(receiver.receive(Wire(kept))), QList<QStringList>{kept});
+  const QStringList behind{"msbox", "behind"};
+  const QStringList next{"msbox", "next"};
+  EXPECT_EQ(Messages(receiver.receive(Garbage() + Wire(behind))), QList<QStringList>{behind});
+  EXPECT_EQ(Messages(receiver.receive(Garbage())), QList<QStringList>{});
+  EXPECT_EQ(Messages(receiver.receive(Wire(next))), QList<QStringList>{next});
+}
+
+// A unit cut off, or declared larger than the capacity, is lost alone: the messages after it
+// take effect, whether they share its read or come later.
+TEST_P(WireReceiverFramings, TheMessagesAfterABrokenUnitAreDelivered) {
+  constexpr qsizetype kCapacity = 256;
+  QString text;  // incompressible, so that the compressed framing also exceeds the capacity
+  for (int i = 0; i < 400; ++i) text += QString::number(i * 7919 % 1000);
+  const QByteArray big = Wire({"msbox", text});
+  const QByteArray cutOff = Wire({"msbox", "cut off"});
+  ASSERT_GT(big.size(), 4 * kCapacity);
+  const QStringList ok{"msbox", "ok"};
+  const QStringList after{"renshu", QStringLiteral("广场"), "7"};
+  struct Case {
+    const char* name;
+    QList<QByteArray> reads;  // followed by a read of `after` alone
+  };
+  const Case cases[] = {
+      {"cut-off header, then a message", {cutOff.left(5), Wire(ok)}},
+      {"cut-off header and a message in one read", {cutOff.left(5) + Wire(ok)}},
+      {"unit cut off behind its header, then a message", {cutOff.left(12), Wire(ok)}},
+      {"oversized header alone, then a message", {big.left(16), Wire(ok)}},
+      {"oversized header and a message in one read", {big.left(16) + Wire(ok)}},
+      {"oversized unit over several reads, a message in its last",
+       {big.left(100), big.mid(100, 500), big.mid(600) + Wire(ok)}},
+      {"oversized unit over several reads, then a message",
+       {big.left(100), big.mid(100, 500), big.mid(600), Wire(ok)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WireReceiver receiver(GetParam(), kCipher, WireReceiver::KeepAlive::NotExpected, kCapacity);
+    QList<QByteArray> units;
+    for (const QByteArray& read : c.reads) units += receiver.receive(read);
+    units += receiver.receive(Wire(after));
+    EXPECT_EQ(Messages(units), (QList<QStringList>{ok, after}));
+  }
 }
 
 TEST_P(WireReceiverFramings, UnitsLargerThanTheCapacityAreDropped) {

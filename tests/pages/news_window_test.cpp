@@ -121,6 +121,14 @@ TEST_F(NewsWindowTest, TextAnnouncementShowsTheTextAndHidesThePicture) {
   EXPECT_FALSE(Control("图片框1")->isVisible());
 }
 
+// Refilled by every announcement, the window keeps no picture that it no longer shows.
+TEST_F(NewsWindowTest, ATextAnnouncementDropsTheEarlierPicture) {
+  window_->showPictureAnnouncement(BannerBytes(), "https://x.example/");
+  ASSERT_FALSE(Control("图片框1")->pixmap().isNull());
+  window_->showTextAnnouncement(QStringLiteral("周末特惠"), "https://x.example/");
+  EXPECT_TRUE(Control("图片框1")->pixmap().isNull());
+}
+
 TEST_F(NewsWindowTest, PictureAnnouncementShowsThePictureBox) {
   struct Case {
     const char* name;

@@ -76,5 +76,50 @@ TEST(MessageBox, AnUntitledBoxOnTheUiThread) {
   EXPECT_EQ(seen.buttons, 1);
 }
 
+// Records the boxes and what happened while each was open.
+class LoggingPresenter : public MessagePresenter {
+ public:
+  explicit LoggingPresenter(QStringList& log, std::function<void()> whileOpen = {})
+      : log_(log), whileOpen_(std::move(whileOpen)) {}
+  MessageAnswer show(const MessageBoxRequest& request) override {
+    log_.append(QStringLiteral("box ") + request.text);
+    if (whileOpen_) whileOpen_();
+    return MessageAnswer::Ok;
+  }
+
+ private:
+  QStringList& log_;
+  std::function<void()> whileOpen_;
+};
+
+TEST(MessageBox, AHandlersBoxWaitsUntilTheHandlerHasReturned) {
+  QStringList log;
+  LoggingPresenter boxes(log);
+  QObject context;
+  ShowBoxAfterHandler(&context, boxes, ProgramBox("一", MessageIcon::Information),
+                      [&] { log.append("then"); });
+  log.append("handler returns");
+  ASSERT_TRUE(PumpEventsUntil([&] { return log.size() == 3; }));
+  EXPECT_EQ(log, (QStringList{"handler returns", "box 一", "then"}));
+}
+
+TEST(MessageBox, AHandlersBoxAndWhatFollowsItGoWithTheirContext) {
+  QStringList log;
+  {
+    LoggingPresenter boxes(log);
+    auto* gone = new QObject;
+    ShowBoxAfterHandler(gone, boxes, ProgramBox("不再显示", MessageIcon::Information));
+    delete gone;
+    auto* closing = new QObject;
+    // The context goes while its box is open: what was to follow the box is dropped.
+    LoggingPresenter closingBoxes(log, [closing] { delete closing; });
+    ShowBoxAfterHandler(closing, closingBoxes, ProgramBox("关闭中", MessageIcon::Information),
+                        [&] { log.append("then"); });
+    ASSERT_TRUE(PumpEventsUntil([&] { return !log.isEmpty(); }));
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(log, QStringList{"box 关闭中"});
+}
+
 }  // namespace
 }  // namespace tarvelo
