@@ -45,12 +45,14 @@ bool PriceDbRecordSet::AttachRecordSet(const PriceDbConnection& connection) {
 }
 
 bool PriceDbRecordSet::OpenTable(const QString& table) {
-  return open(QStringLiteral("select * from %1").arg(table), {});
+  return open(QStringLiteral("select * from %1 %2").arg(table, QLatin1String(kInStoredOrder)), {});
 }
 
 bool PriceDbRecordSet::Select(const QString& table, const QString& condition,
                               const QStringList& values) {
-  return open(QStringLiteral("select * from %1 where %2").arg(table, condition), values);
+  return open(QStringLiteral("select * from %1 where %2 %3")
+                  .arg(table, condition, QLatin1String(kInStoredOrder)),
+              values);
 }
 
 bool PriceDbRecordSet::SelectSql(const QString& statement, const QStringList& values) {
