@@ -1,6 +1,6 @@
 #include "catalogue/price_db_conversion.h"
 
-#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -114,14 +114,17 @@ std::optional<QString> CopyTable(const JetFile& file, const QString& name, sqlit
   return IndexLookupColumns(name, columns, database);
 }
 
-// Writes the whole database as one SQLite file, replacing what is at `path`.
+// Writes the whole database as one SQLite file, replacing what is at `path` only once every byte
+// is on disk: a full disk or a read-only folder leaves the file that was there whole.
 std::optional<QString> WriteDatabase(sqlite3* database, const QString& path) {
   sqlite3_int64 size = 0;
   unsigned char* bytes = sqlite3_serialize(database, "main", &size, 0);
   if (!bytes) return QStringLiteral("the converted copy cannot be serialised");
-  QFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       file.write(reinterpret_cast<const char*>(bytes), size) == size;
+  QSaveFile file(path);
+  // Unbuffered, so that a write the disk cuts short shows in what write() returns.
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                       file.write(reinterpret_cast<const char*>(bytes), size) == size &&
+                       file.commit();
   sqlite3_free(bytes);
   if (!written) {
     return QStringLiteral("the converted copy cannot be written: %1").arg(file.errorString());
