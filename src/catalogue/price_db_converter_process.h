@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <optional>
+#include "catalogue/price_db_open_result.h"
 
 namespace tarvelo {
 
@@ -30,8 +30,9 @@ struct PriceDbConverter {
 // crashes or hangs the reader costs one failed open and nothing else. The reason on failure: the
 // converter is missing or cannot start, stopped on a signal or a limit, took too long, reported
 // a reason, or the reader warned about the file (a damaged page map, pages beyond the end), whose
-// reading would silently lose rows.
-std::optional<QString> RunPriceDbConverter(const PriceDbConverter& converter,
-                                           const QString& jetPath, const QString& sqlitePath);
+// reading would silently lose rows. A converter that is missing or cannot start is
+// kConverterMissing; every other failure is the file's (kUnreadable).
+PriceDbOpenResult RunPriceDbConverter(const PriceDbConverter& converter, const QString& jetPath,
+                                      const QString& sqlitePath);
 
 }  // namespace tarvelo

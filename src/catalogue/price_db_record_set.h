@@ -24,7 +24,8 @@ inline constexpr char kInStoredOrder[] = "order by rowid";
 // succeeds; only a move from past the end fails.
 class PriceDbRecordSet {
  public:
-  // Shows the provider's description of a failed open of a table or query to the user.
+  // Shows the description of a failed open of a table or query to the user: its cause in Chinese,
+  // then the technical detail (price_db_error_text.h).
   using ErrorReporter = std::function<void(const QString& description)>;
 
   explicit PriceDbRecordSet(ErrorReporter reportError = {});
