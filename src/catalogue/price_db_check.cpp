@@ -83,8 +83,8 @@ void PriceDbCheck::RefreshPriceDb() {
     host_.showProgressBar(true);
   });
   download();
+  if (cancelled()) return;  // the check is going away
   // A failed download leaves the copy that was there, which serves on with its own prices.
-  if (cancelled()) return;
   if (!QFileInfo::exists(setup_.path)) {
     // The notice, the disabled items and the bar stay: there is no retry in this run.
     toUiThread([this] { emit finished(); });

@@ -16,7 +16,8 @@ namespace {
 ConvertedCopy ConvertForThisOpen(const PriceDbConverter& converter, const QString& jetPath) {
   const QTemporaryDir folder;
   if (!folder.isValid())
-    return ConvertedCopy::failed(QStringLiteral("no private folder for the conversion"));
+    return ConvertedCopy::failed(QStringLiteral("no private folder for the conversion"),
+                                 PriceDbOpenFailure::kCopyNotWritten);
   const QString copyPath = folder.filePath(QStringLiteral("converted.sqlite"));
   if (const PriceDbOpenResult converted = RunPriceDbConverter(converter, jetPath, copyPath);
       !converted) {

@@ -134,9 +134,10 @@ std::optional<QString> WriteDatabase(sqlite3* database, const QString& path) {
 
 }  // namespace
 
-std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath) {
+std::optional<ConversionFailure> ConvertJetToSqlite(const QString& jetPath,
+                                                    const QString& sqlitePath) {
   const JetFile::Opened opened = JetFile::open(jetPath);
-  if (!opened.file) return opened.error;
+  if (!opened.file) return ConversionFailure{opened.error};
 
   // Built in memory and written out in one piece: page by page through a file costs more in
   // system calls than all the inserts.
@@ -152,18 +153,22 @@ std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString&
                                .toUtf8();
   if (rc != SQLITE_OK || !InstallJetTextRules(database.get()) ||
       !Execute(database.get(), setup.constData())) {
-    return QStringLiteral("no database to convert into: %1").arg(SqliteError(database.get()));
+    return ConversionFailure{
+        QStringLiteral("no database to convert into: %1").arg(SqliteError(database.get()))};
   }
   for (const QString& table : opened.file->tableNames()) {
     if (const std::optional<QString> failure = CopyTable(*opened.file, table, database.get())) {
-      return failure;
+      return ConversionFailure{*failure};
     }
   }
   if (!Execute(database.get(), "COMMIT")) {
-    return QStringLiteral("the converted copy cannot be finished: %1")
-        .arg(SqliteError(database.get()));
+    return ConversionFailure{QStringLiteral("the converted copy cannot be finished: %1")
+                                 .arg(SqliteError(database.get()))};
   }
-  return WriteDatabase(database.get(), sqlitePath);
+  if (const std::optional<QString> failure = WriteDatabase(database.get(), sqlitePath)) {
+    return ConversionFailure{*failure, true};
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarvelo

@@ -83,10 +83,14 @@ PriceDbOpenResult RunPriceDbConverter(const PriceDbConverter& converter, const Q
   const QString warning = FirstLine(process.readAllStandardError());
   if (process.exitCode() != 0) {
     const QString reason = FirstLine(process.readAllStandardOutput());
-    return Unreadable(reason.isEmpty()
-                          ? QStringLiteral("the price database converter failed (exit status %1)")
-                                .arg(process.exitCode())
-                          : reason);
+    const QString detail =
+        reason.isEmpty() ? QStringLiteral("the price database converter failed (exit status %1)")
+                               .arg(process.exitCode())
+                         : reason;
+    if (process.exitCode() == kPriceDbConverterCopyNotWritten) {
+      return {PriceDbOpenFailure::kCopyNotWritten, detail};
+    }
+    return Unreadable(detail);
   }
   if (!warning.isEmpty()) return Unreadable(QStringLiteral("the file is damaged: %1").arg(warning));
   if (!QFileInfo(sqlitePath).isFile()) {

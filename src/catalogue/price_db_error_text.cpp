@@ -21,6 +21,8 @@ const char* OpenFailureCause(PriceDbOpenFailure failure) {
       return "价格数据库的密码不对";
     case PriceDbOpenFailure::kConverterMissing:
       return "程序目录中缺少价格数据库转换程序，或它无法启动";
+    case PriceDbOpenFailure::kCopyNotWritten:
+      return "无法写入价格数据库的转换副本（磁盘已满，或文件夹不可写）";
   }
   return "";
 }

@@ -11,6 +11,7 @@ enum class PriceDbOpenFailure {
   kUnreadable,        // not a Jet 3 / Jet 4 file, damaged, truncated, or unreadable
   kWrongPassword,     // a Jet file whose database password differs from the one given
   kConverterMissing,  // the converter program is not beside the program, or cannot start
+  kCopyNotWritten,    // the converted copy cannot be written: a full disk, a folder without access
 };
 
 struct PriceDbOpenResult {

@@ -40,6 +40,8 @@ TEST(PriceDbConverterProcess, EveryFailureOfTheConverterIsAFailedOpenWithItsReas
       {"reader warning", "echo 'page from map does not match' >&2; : > \"$2\"",
        "the file is damaged: page from map does not match"},
       {"no copy written", "exit 0", "wrote no copy"},
+      {"copy cannot be written", "echo 'the converted copy cannot be written: disk full'; exit 4",
+       "cannot be written: disk full", PriceDbOpenFailure::kCopyNotWritten},
       {"hangs", "exec sleep 600", "took longer than 0.3 s"},
   };
   for (const Case& c : cases) {

@@ -168,13 +168,15 @@ TEST(ConvertJetToSqlite, AFailedWriteLeavesTheFileThatWasThere) {
     rlimit small = saved;
     small.rlim_cur = writable;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<QString> failure =
+    const std::optional<tarvelo::ConversionFailure> failure =
         tarvelo::ConvertJetToSqlite(MdbFixture("jet4-2003-password.mdb"), copy);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);
 
     ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(failure->contains(QStringLiteral("cannot be written"))) << failure->toStdString();
+    EXPECT_TRUE(failure->copyNotWritten);
+    EXPECT_TRUE(failure->reason.contains(QStringLiteral("cannot be written")))
+        << failure->reason.toStdString();
     QFile after(copy);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), before);

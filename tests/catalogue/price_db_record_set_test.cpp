@@ -223,6 +223,13 @@ TEST(PriceDbRecordSet, AQueryAfterAFailedOpenNamesTheCause) {
   ASSERT_TRUE(page.open(QIODevice::WriteOnly));
   page.write("<html><body>404 Not Found</body></html>");
   page.close();
+  // A converter that reads the file but finds no room for its copy.
+  const QString fullDisk = folder.filePath(QStringLiteral("full-disk-converter"));
+  QFile script(fullDisk);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\necho 'the converted copy cannot be written: disk full'; exit 4\n");
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
   struct Case {
     const char* name;
@@ -252,6 +259,9 @@ TEST(PriceDbRecordSet, AQueryAfterAFailedOpenNamesTheCause) {
        folder.filePath(QStringLiteral("absent-converter")),
        "价格数据库没有打开：程序目录中缺少价格数据库转换程序，或它无法启动\n详细信息：the price "
        "database converter is missing"},
+      {"copy not written", MdbFixture("jet4-2003-password.mdb"), "password", fullDisk,
+       "价格数据库没有打开：无法写入价格数据库的转换副本（磁盘已满，或文件夹不可写）\n详细信息："
+       "the converted copy cannot be written: disk full"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
