@@ -9,6 +9,7 @@
 
 #include "catalogue/price_db_host.h"
 #include "catalogue/price_db_status_text.h"
+#include "jet/jet_header.h"
 #include "platform/message_box.h"
 #include "update/http_downloader.h"
 
@@ -24,6 +25,14 @@ bool RenameOver(const QString& from, const QString& to) {
   std::filesystem::rename(QFile::encodeName(from).toStdString(),
                           QFile::encodeName(to).toStdString(), error);
   return !error;
+}
+
+// What a web host sends in place of a file it cannot give (an error page, a login page) is no
+// price database, and must not take the place of one.
+bool IsPriceDbDownload(int httpStatus, const QString& path) {
+  if (httpStatus / 100 != 2) return false;
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && ReadJetHeader(file.read(kJet4PageSize)).has_value();
 }
 
 }  // namespace
@@ -73,7 +82,10 @@ void PriceDbCheck::RefreshPriceDb() {
     closeDatabase();
     host_.showProgressBar(true);
   });
-  if (!download()) {
+  download();
+  if (cancelled()) return;  // the check is going away
+  // A failed download leaves the copy that was there, which serves on with its own prices.
+  if (!QFileInfo::exists(setup_.path)) {
     // The notice, the disabled items and the bar stay: there is no retry in this run.
     toUiThread([this] { emit finished(); });
     return;
@@ -97,12 +109,12 @@ PriceDbCheck::OpenedConnection PriceDbCheck::openFile() const {
   return opened;
 }
 
-bool PriceDbCheck::download() {
+void PriceDbCheck::download() {
   // Downloaded beside the copy and renamed over it when complete: a failed or stopped download
   // leaves the previous copy as it was.
   const QFileInfo target(setup_.path);
   QTemporaryFile partial(target.absoluteFilePath() + QStringLiteral(".XXXXXX.download"));
-  if (!partial.open()) return false;
+  if (!partial.open()) return;
   partial.close();
   HttpDownloader downloader(boxes_);
   const bool downloaded = downloader.DownloadToFile(
@@ -114,10 +126,11 @@ bool PriceDbCheck::download() {
       },
       {}, &cancel_);
   // A stopped download reports success too; it holds only the start of the file.
-  if (!downloaded || cancelled()) return false;
-  if (!RenameOver(partial.fileName(), setup_.path)) return false;
-  partial.setAutoRemove(false);
-  return QFileInfo::exists(setup_.path);
+  if (!downloaded || cancelled() ||
+      !IsPriceDbDownload(downloader.responseStatus(), partial.fileName())) {
+    return;
+  }
+  if (RenameOver(partial.fileName(), setup_.path)) partial.setAutoRemove(false);
 }
 
 void PriceDbCheck::adoptAndReadVersion(const OpenedConnection& opened) {

@@ -69,7 +69,9 @@ class PriceDbCheck : public QObject {
   void openOffUiThread();
   void RefreshPriceDb();
   OpenedConnection openFile() const;
-  bool download();
+  // Puts a complete price database from `dbUrl` in place of the local copy; anything else (a
+  // failure, an error page, a stop) leaves the copy as it was.
+  void download();
   bool cancelled() const { return cancel_.load() & 1; }
   // Runs `step` on the UI thread, after the steps handed over before it.
   template <typename Step>

@@ -16,10 +16,12 @@ namespace {
 ConvertedCopy ConvertForThisOpen(const PriceDbConverter& converter, const QString& jetPath) {
   const QTemporaryDir folder;
   if (!folder.isValid())
-    return ConvertedCopy::failed(QStringLiteral("no private folder for the conversion"));
+    return ConvertedCopy::failed(QStringLiteral("no private folder for the conversion"),
+                                 PriceDbOpenFailure::kCopyNotWritten);
   const QString copyPath = folder.filePath(QStringLiteral("converted.sqlite"));
-  if (const std::optional<QString> failure = RunPriceDbConverter(converter, jetPath, copyPath)) {
-    return ConvertedCopy::failed(*failure);
+  if (const PriceDbOpenResult converted = RunPriceDbConverter(converter, jetPath, copyPath);
+      !converted) {
+    return ConvertedCopy::failed(converted.message, converted.failure);
   }
   return OpenConvertedCopy(copyPath);
 }
@@ -31,9 +33,10 @@ ConvertedCopy ConvertAndKeep(const PriceDbConverter& converter, const QString& j
   QTemporaryFile partial(keptPath + QStringLiteral(".XXXXXX.partial"));
   if (!partial.open()) return ConvertForThisOpen(converter, jetPath);
   partial.close();
-  if (const std::optional<QString> failure =
-          RunPriceDbConverter(converter, jetPath, partial.fileName())) {
-    return ConvertedCopy::failed(*failure);
+  if (const PriceDbOpenResult converted =
+          RunPriceDbConverter(converter, jetPath, partial.fileName());
+      !converted) {
+    return ConvertedCopy::failed(converted.message, converted.failure);
   }
   QFile::remove(keptPath);
   if (!partial.rename(keptPath)) return OpenConvertedCopy(partial.fileName());
@@ -59,10 +62,10 @@ PriceDbConnection::PriceDbConnection(PriceDbOpenOptions options) : options_(std:
 PriceDbOpenResult PriceDbConnection::OpenConnection(const QString& path, const QString& password) {
   CloseConnection();
   const PriceDbFileCheck check = CheckPriceDbFile(path, password);
-  if (!check.result) return check.result;
+  if (!check.result) return openFailure_ = check.result;
   ConvertedCopy copy = options_.keepConvertedCopy ? OpenKeptOrConvert(options_.converter, path)
                                                   : ConvertForThisOpen(options_.converter, path);
-  if (!copy.database) return {PriceDbOpenFailure::kUnreadable, copy.error};
+  if (!copy.database) return openFailure_ = copy.error;
   database_ = std::move(copy.database);
   jetVersion_ = check.jetVersion;
   tableNames_ = copy.tableNames;
@@ -71,6 +74,7 @@ PriceDbOpenResult PriceDbConnection::OpenConnection(const QString& path, const Q
 
 void PriceDbConnection::CloseConnection() {
   database_.reset();
+  openFailure_ = {};
   jetVersion_ = 0;
   tableNames_.clear();
 }

@@ -32,12 +32,15 @@ class PriceDbConnection {
   bool isOpen() const { return database_ != nullptr; }
   // Null while the connection is closed.
   sqlite3* database() const { return database_.get(); }
+  // Why the last open failed, until the connection is closed or opened again; none otherwise.
+  const PriceDbOpenResult& openFailure() const { return openFailure_; }
   int jetVersion() const { return jetVersion_; }
   QStringList tableNames() const { return tableNames_; }
 
  private:
   PriceDbOpenOptions options_;
   SqliteDatabase database_;
+  PriceDbOpenResult openFailure_;
   int jetVersion_ = 0;
   QStringList tableNames_;
 };

@@ -1,6 +1,6 @@
 #include "catalogue/price_db_conversion.h"
 
-#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -114,14 +114,17 @@ std::optional<QString> CopyTable(const JetFile& file, const QString& name, sqlit
   return IndexLookupColumns(name, columns, database);
 }
 
-// Writes the whole database as one SQLite file, replacing what is at `path`.
+// Writes the whole database as one SQLite file, replacing what is at `path` only once every byte
+// is on disk: a full disk or a read-only folder leaves the file that was there whole.
 std::optional<QString> WriteDatabase(sqlite3* database, const QString& path) {
   sqlite3_int64 size = 0;
   unsigned char* bytes = sqlite3_serialize(database, "main", &size, 0);
   if (!bytes) return QStringLiteral("the converted copy cannot be serialised");
-  QFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       file.write(reinterpret_cast<const char*>(bytes), size) == size;
+  QSaveFile file(path);
+  // Unbuffered, so that a write the disk cuts short shows in what write() returns.
+  const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                       file.write(reinterpret_cast<const char*>(bytes), size) == size &&
+                       file.commit();
   sqlite3_free(bytes);
   if (!written) {
     return QStringLiteral("the converted copy cannot be written: %1").arg(file.errorString());
@@ -131,9 +134,10 @@ std::optional<QString> WriteDatabase(sqlite3* database, const QString& path) {
 
 }  // namespace
 
-std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath) {
+std::optional<ConversionFailure> ConvertJetToSqlite(const QString& jetPath,
+                                                    const QString& sqlitePath) {
   const JetFile::Opened opened = JetFile::open(jetPath);
-  if (!opened.file) return opened.error;
+  if (!opened.file) return ConversionFailure{opened.error};
 
   // Built in memory and written out in one piece: page by page through a file costs more in
   // system calls than all the inserts.
@@ -149,18 +153,22 @@ std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString&
                                .toUtf8();
   if (rc != SQLITE_OK || !InstallJetTextRules(database.get()) ||
       !Execute(database.get(), setup.constData())) {
-    return QStringLiteral("no database to convert into: %1").arg(SqliteError(database.get()));
+    return ConversionFailure{
+        QStringLiteral("no database to convert into: %1").arg(SqliteError(database.get()))};
   }
   for (const QString& table : opened.file->tableNames()) {
     if (const std::optional<QString> failure = CopyTable(*opened.file, table, database.get())) {
-      return failure;
+      return ConversionFailure{*failure};
     }
   }
   if (!Execute(database.get(), "COMMIT")) {
-    return QStringLiteral("the converted copy cannot be finished: %1")
-        .arg(SqliteError(database.get()));
+    return ConversionFailure{QStringLiteral("the converted copy cannot be finished: %1")
+                                 .arg(SqliteError(database.get()))};
   }
-  return WriteDatabase(database.get(), sqlitePath);
+  if (const std::optional<QString> failure = WriteDatabase(database.get(), sqlitePath)) {
+    return ConversionFailure{*failure, true};
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarvelo

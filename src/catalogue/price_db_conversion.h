@@ -14,11 +14,17 @@ namespace tarvelo {
 inline constexpr int kConvertedPriceDbApplicationId = 0x54564442;  // "TVDB"
 inline constexpr int kConvertedPriceDbFormat = 1;
 
+struct ConversionFailure {
+  QString reason;
+  bool copyNotWritten = false;  // the file was read; its copy could not be written
+};
+
 // Copies every user table of an Access (Jet 3 / Jet 4) file into a new SQLite file: one SQL table
 // per user table, created in the file's catalogue order, same names and columns, rows in stored
 // order, text columns with the engine's collation and the lookup columns indexed. libmdb trusts
 // the file it reads, so this runs only in the converter process (price_db_converter_process.h).
-// The reason on failure.
-std::optional<QString> ConvertJetToSqlite(const QString& jetPath, const QString& sqlitePath);
+// The copy replaces what is at `sqlitePath` only once it is whole. Why it failed, otherwise.
+std::optional<ConversionFailure> ConvertJetToSqlite(const QString& jetPath,
+                                                    const QString& sqlitePath);
 
 }  // namespace tarvelo

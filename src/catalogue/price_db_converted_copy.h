@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "catalogue/price_db_open_result.h"
 #include "catalogue/sqlite_handle.h"
 
 namespace tarvelo {
@@ -10,11 +11,12 @@ namespace tarvelo {
 struct ConvertedCopy {
   SqliteDatabase database;  // null on failure
   QStringList tableNames;   // in the source file's catalogue order
-  QString error;
+  PriceDbOpenResult error;
 
-  static ConvertedCopy failed(const QString& error) {
+  static ConvertedCopy failed(const QString& reason,
+                              PriceDbOpenFailure failure = PriceDbOpenFailure::kUnreadable) {
     ConvertedCopy copy;
-    copy.error = error;
+    copy.error = {failure, reason};
     return copy;
   }
 };

@@ -33,6 +33,10 @@ QString FirstLine(const QByteArray& output) {
   return line;
 }
 
+PriceDbOpenResult Unreadable(const QString& reason) {
+  return {PriceDbOpenFailure::kUnreadable, reason};
+}
+
 QString ConverterProgram(const PriceDbConverter& converter) {
   if (!converter.program.isEmpty()) return converter.program;
   return ProgramFolder() + QLatin1Char('/') + QLatin1String(kPriceDbConverterName);
@@ -40,11 +44,12 @@ QString ConverterProgram(const PriceDbConverter& converter) {
 
 }  // namespace
 
-std::optional<QString> RunPriceDbConverter(const PriceDbConverter& converter,
-                                           const QString& jetPath, const QString& sqlitePath) {
+PriceDbOpenResult RunPriceDbConverter(const PriceDbConverter& converter, const QString& jetPath,
+                                      const QString& sqlitePath) {
   const QString program = ConverterProgram(converter);
   if (!QFileInfo(program).isExecutable()) {
-    return QStringLiteral("the price database converter is missing: %1").arg(program);
+    return {PriceDbOpenFailure::kConverterMissing,
+            QStringLiteral("the price database converter is missing: %1").arg(program)};
   }
   QProcess process;
   process.setProgram(program);
@@ -59,32 +64,39 @@ std::optional<QString> RunPriceDbConverter(const PriceDbConverter& converter,
 
   process.start();
   if (!process.waitForStarted()) {
-    return QStringLiteral("the price database converter cannot be started: %1")
-        .arg(process.errorString());
+    return {PriceDbOpenFailure::kConverterMissing,
+            QStringLiteral("the price database converter cannot be started: %1")
+                .arg(process.errorString())};
   }
   if (!process.waitForFinished(limits.wallMilliseconds)) {
     process.kill();
     process.waitForFinished(-1);
-    return QStringLiteral("reading the file took longer than %1 s; it is damaged or far too large")
-        .arg(limits.wallMilliseconds / 1000.0);
+    return Unreadable(
+        QStringLiteral("reading the file took longer than %1 s; it is damaged or far too large")
+            .arg(limits.wallMilliseconds / 1000.0));
   }
   if (process.exitStatus() == QProcess::CrashExit) {
-    return QStringLiteral(
+    return Unreadable(QStringLiteral(
         "the file stopped the price database reader (it is damaged, or needed more memory or "
-        "time than allowed)");
+        "time than allowed)"));
   }
   const QString warning = FirstLine(process.readAllStandardError());
   if (process.exitCode() != 0) {
     const QString reason = FirstLine(process.readAllStandardOutput());
-    return reason.isEmpty() ? QStringLiteral("the price database converter failed (exit status %1)")
-                                  .arg(process.exitCode())
-                            : reason;
+    const QString detail =
+        reason.isEmpty() ? QStringLiteral("the price database converter failed (exit status %1)")
+                               .arg(process.exitCode())
+                         : reason;
+    if (process.exitCode() == kPriceDbConverterCopyNotWritten) {
+      return {PriceDbOpenFailure::kCopyNotWritten, detail};
+    }
+    return Unreadable(detail);
   }
-  if (!warning.isEmpty()) return QStringLiteral("the file is damaged: %1").arg(warning);
+  if (!warning.isEmpty()) return Unreadable(QStringLiteral("the file is damaged: %1").arg(warning));
   if (!QFileInfo(sqlitePath).isFile()) {
-    return QStringLiteral("the price database converter wrote no copy");
+    return Unreadable(QStringLiteral("the price database converter wrote no copy"));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace tarvelo

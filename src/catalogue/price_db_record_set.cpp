@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "catalogue/price_db_connection.h"
+#include "catalogue/price_db_error_text.h"
 #include "catalogue/sqlite_handle.h"
 #include "jet/jet_text_rules.h"
 #include "jet/jet_value_text.h"
@@ -45,12 +46,14 @@ bool PriceDbRecordSet::AttachRecordSet(const PriceDbConnection& connection) {
 }
 
 bool PriceDbRecordSet::OpenTable(const QString& table) {
-  return open(QStringLiteral("select * from %1").arg(table), {});
+  return open(QStringLiteral("select * from %1 %2").arg(table, QLatin1String(kInStoredOrder)), {});
 }
 
 bool PriceDbRecordSet::Select(const QString& table, const QString& condition,
                               const QStringList& values) {
-  return open(QStringLiteral("select * from %1 where %2").arg(table, condition), values);
+  return open(QStringLiteral("select * from %1 where %2 %3")
+                  .arg(table, condition, QLatin1String(kInStoredOrder)),
+              values);
 }
 
 bool PriceDbRecordSet::SelectSql(const QString& statement, const QStringList& values) {
@@ -59,22 +62,23 @@ bool PriceDbRecordSet::SelectSql(const QString& statement, const QStringList& va
 
 bool PriceDbRecordSet::open(const QString& statement, const QStringList& values) {
   CloseRecordSet();
-  if (!connection_) return fail(QStringLiteral("the record set has no connection"));
+  if (!connection_) return fail(PriceDbNotOpenText({}));
   sqlite3* database = connection_->database();
-  if (!database) return fail(QStringLiteral("the price database connection is not open"));
+  if (!database) return fail(PriceDbNotOpenText(connection_->openFailure()));
 
   sqlite3_stmt* raw = nullptr;
   const QByteArray sql = statement.toUtf8();
   if (sqlite3_prepare_v2(database, sql.constData(), static_cast<int>(sql.size()), &raw, nullptr) !=
       SQLITE_OK) {
-    return fail(QString::fromUtf8(sqlite3_errmsg(database)));
+    return fail(PriceDbQueryFailureText(QString::fromUtf8(sqlite3_errmsg(database))));
   }
   SqliteStatement query(raw);
-  if (!query) return fail(QStringLiteral("the statement is empty"));
+  if (!query) return fail(PriceDbQueryFailureText(QStringLiteral("the statement is empty")));
   if (sqlite3_bind_parameter_count(query.get()) != values.size()) {
-    return fail(QStringLiteral("the statement has %1 parameter(s) but %2 value(s) were given")
-                    .arg(sqlite3_bind_parameter_count(query.get()))
-                    .arg(values.size()));
+    return fail(PriceDbQueryFailureText(
+        QStringLiteral("the statement has %1 parameter(s) but %2 value(s) were given")
+            .arg(sqlite3_bind_parameter_count(query.get()))
+            .arg(values.size())));
   }
   for (qsizetype i = 0; i < values.size(); ++i) {
     const QByteArray value = values[i].toUtf8();
@@ -99,7 +103,9 @@ bool PriceDbRecordSet::open(const QString& statement, const QStringList& values)
     }
     ++rows;
   }
-  if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(database)));
+  if (rc != SQLITE_DONE) {
+    return fail(PriceDbQueryFailureText(QString::fromUtf8(sqlite3_errmsg(database))));
+  }
 
   fieldNames_ = names;
   cellText_ = std::move(cellText);

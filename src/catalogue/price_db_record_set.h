@@ -12,6 +12,11 @@ namespace tarvelo {
 
 class PriceDbConnection;
 
+// Ends a statement whose rows must come in the order the file stores them. The converted copy
+// numbers its rows in that order; without this, SQLite may walk an index of the columns read
+// and hand the rows back sorted.
+inline constexpr char kInStoredOrder[] = "order by rowid";
+
 // The record set shared by every catalogue window: a static cursor over the rows of the last
 // query. Every query replaces the previous result.
 //
@@ -19,7 +24,8 @@ class PriceDbConnection;
 // succeeds; only a move from past the end fails.
 class PriceDbRecordSet {
  public:
-  // Shows the provider's description of a failed open of a table or query to the user.
+  // Shows the description of a failed open of a table or query to the user: its cause in Chinese,
+  // then the technical detail (price_db_error_text.h).
   using ErrorReporter = std::function<void(const QString& description)>;
 
   explicit PriceDbRecordSet(ErrorReporter reportError = {});
@@ -29,10 +35,11 @@ class PriceDbRecordSet {
 
   // The whole table in stored order.
   bool OpenTable(const QString& table);
-  // "select * from <table> where <condition>"; each ? in the condition takes the next of
-  // `values`, bound as a parameter (never spliced into the statement).
+  // "select * from <table> where <condition>", in stored order; each ? in the condition takes the
+  // next of `values`, bound as a parameter (never spliced into the statement).
   bool Select(const QString& table, const QString& condition, const QStringList& values = {});
-  // A complete statement, with ? markers for `values` as in Select.
+  // A complete statement, with ? markers for `values` as in Select. Its rows come in the order
+  // it asks for (kInStoredOrder).
   bool SelectSql(const QString& statement, const QStringList& values = {});
 
   bool MoveFirst();

@@ -37,7 +37,8 @@ struct PriceMarkups {
 };
 
 // The price shown for `databasePrice` with `markup` added. A price that does not read as a
-// non-zero number (an empty cell, "0", "面议") is shown as stored.
+// non-zero finite number (an empty cell, "0", "面议", "1e999") is shown as stored. A markup may be
+// negative (a discount); one that is not a finite number, or whose sum is not, adds 0.
 QString MarkedUpPrice(const QString& databasePrice, const QString& markup);
 
 }  // namespace tarvelo

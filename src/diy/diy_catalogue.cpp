@@ -78,6 +78,8 @@ bool DiyCatalogue::selectColumn(const char* column, const char* table, const cha
   QString statement =
       QStringLiteral("select %1 from %2").arg(QString::fromUtf8(column), QString::fromUtf8(table));
   if (condition) statement += QStringLiteral(" where ") + QString::fromUtf8(condition);
+  // The lists keep the retailer's row order, and the index of this one column would sort them.
+  statement += QLatin1Char(' ') + QLatin1String(kInStoredOrder);
   return records_.SelectSql(statement, values);
 }
 

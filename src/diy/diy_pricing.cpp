@@ -9,17 +9,22 @@
 namespace tarvelo {
 
 QString SubtotalText(const QString& unitPrice, const QString& quantity) {
-  return NumberToText(ToNumber(unitPrice) * ToNumber(quantity));
+  const double subtotal = ToNumber(unitPrice) * ToNumber(quantity);
+  return std::isfinite(subtotal) ? NumberToText(subtotal) : QString::fromUtf8(kPriceOutOfRange);
 }
 
 QString TotalText(const QStringList& subtotals) {
+  const QString outOfRange = QString::fromUtf8(kPriceOutOfRange);
   double sum = 0;
-  for (const QString& subtotal : subtotals) sum += ToNumber(subtotal);
-  if (std::isnan(sum)) sum = 0;
-  // Converting a double outside the integer's range would be undefined.
-  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-  const double whole = std::trunc(std::fmin(std::fmax(sum, kLowest), kHighest));
+  for (const QString& subtotal : subtotals) {
+    if (subtotal == outOfRange) return outOfRange;
+    sum += ToNumber(subtotal);
+  }
+  const double whole = std::trunc(sum);  // NaN and infinities stay what they are
+  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
+        whole <= std::numeric_limits<std::int32_t>::max())) {
+    return outOfRange;
+  }
   return QString::number(static_cast<std::int32_t>(whole));
 }
 

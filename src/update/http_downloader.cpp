@@ -47,10 +47,15 @@ QString CookieHeader(const QNetworkCookieJar& jar, const QString& address) {
 class Transfer {
  public:
   Transfer(CURL* handle, const QString& targetPath, DownloadResume resume,
-           const DownloadProgress& progress, const std::atomic<int>* cancel)
-      : handle_(handle), file_(targetPath), resume_(resume), progress_(progress), cancel_(cancel) {}
+           const DownloadProgress& progress, const std::atomic<int>* cancel, qint64 maxBodySize)
+      : handle_(handle),
+        file_(targetPath),
+        resume_(resume),
+        progress_(progress),
+        cancel_(cancel),
+        maxBodySize_(maxBodySize) {}
 
-  enum class Failure { None, File };
+  enum class Failure { None, File, TooLarge };
 
   // The address's own response arrived: a header block that is neither an interim answer nor a
   // redirect that libcurl follows, or the body itself.
@@ -90,6 +95,12 @@ class Transfer {
   bool onBody(const char* data, size_t size) {
     lastData_ = Clock::now();
     if (!bodyStarted_ && !startBody()) return false;
+    // Nothing beyond the limit reaches the disk.
+    bodyBytes_ += static_cast<qint64>(size);
+    if (bodyBytes_ > bodyLimit_) {
+      failure_ = Failure::TooLarge;
+      return false;
+    }
     while (size > 0) {
       const size_t taken = std::min(size, kPiece - fill_ % kPiece);
       std::memcpy(buffer_.data() + fill_, data, taken);
@@ -114,6 +125,11 @@ class Transfer {
 
   // Hands the staged pieces to the file; also what a failed read had received, so that a resume
   // can continue after it.
+  void discardFile() {
+    fill_ = 0;
+    file_.remove();
+  }
+
   bool flush() {
     if (fill_ == 0 || !file_.isOpen()) return true;
     const qint64 size = static_cast<qint64>(fill_);
@@ -142,6 +158,12 @@ class Transfer {
     curl_off_t length = -1;
     curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     total_ = length > 0 ? length : 0;
+    // The announced length is all the body may bring, and no more than the object allows.
+    if (total_ > maxBodySize_) {
+      failure_ = Failure::TooLarge;
+      return false;
+    }
+    bodyLimit_ = total_ > 0 ? total_ : maxBodySize_;
     start_ = Clock::now();
     return true;
   }
@@ -167,6 +189,9 @@ class Transfer {
   const DownloadResume resume_;
   const DownloadProgress& progress_;
   const std::atomic<int>* const cancel_;
+  const qint64 maxBodySize_;
+  qint64 bodyLimit_ = 0;
+  qint64 bodyBytes_ = 0;
   // Pieces are staged and reach the file several at a time: small writes cost more than the
   // copy. The buffer's size is fixed, so memory does not grow with the file.
   std::vector<char> buffer_ = std::vector<char>(kWriteBehindPieces * kPiece);
@@ -225,7 +250,7 @@ bool HttpDownloader::DownloadToFile(const QString& address, const QString& targe
   }
   const QByteArray url = address.toUtf8();
   const QByteArray agent = "Agent" + QByteArray::number(UptimeMs());
-  Transfer transfer(handle, targetPath, resume, progress, cancel);
+  Transfer transfer(handle, targetPath, resume, progress, cancel, maxBodySize);
 
   curl_easy_setopt(handle, CURLOPT_URL, url.constData());
   RestrictToHttp(handle);
@@ -251,8 +276,16 @@ bool HttpDownloader::DownloadToFile(const QString& address, const QString& targe
   }
 
   const CURLcode code = curl_easy_perform(handle);
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  responseStatus_ = static_cast<int>(status);
   if (transfer.cancelled()) return transfer.flush() || Fail(error, kDownloadFileFailed);
   if (transfer.failure() == Transfer::Failure::File) return Fail(error, kDownloadFileFailed);
+  if (transfer.failure() == Transfer::Failure::TooLarge) {
+    // A body without end would otherwise fill the disk; what it wrote is of no use.
+    transfer.discardFile();
+    return Fail(error, kDownloadTooLarge);
+  }
   if (code != CURLE_OK) {
     if (!transfer.answered()) return Fail(error, kDownloadAddressFailed);
     transfer.flush();

@@ -80,12 +80,21 @@ class PriceDbCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     serve("/1306.mdb", newCopy_);
-    // What a web host sends for a file it does not have: written like any body.
+    // What a web host sends for a file it does not have, or when it fails.
     server_.get("/error-page", [this](const httplib::Request&, httplib::Response& response) {
       ++requests_;
       response.status = 404;
       response.set_content("<html><body>404 Not Found</body></html>", "text/html");
     });
+    server_.get("/server-error", [this](const httplib::Request&, httplib::Response& response) {
+      ++requests_;
+      response.status = 500;
+      response.set_content(newCopy_.toStdString(), "application/octet-stream");
+    });
+    // A page in place of the file, with a status that says all is well.
+    serve("/page.mdb", "<html><body>Please log in</body></html>");
+    // An Access file cut short: a price database, if an unreadable one.
+    serve("/cut.mdb", newCopy_.first(newCopy_.size() / 2 + 100));
     // Announces the new copy's length and drops the connection half-way.
     server_.get("/dropped", [this](const httplib::Request&, httplib::Response& response) {
       ++requests_;
@@ -241,7 +250,7 @@ TEST_F(PriceDbCheckTest, AFailedDownloadKeepsTheNoticeAndTheItemsDisabled) {
   const Case cases[] = {
       {"empty manifest, no file", std::nullopt, nullptr, "", kMissing},
       {"dropped midway, no file", std::nullopt, "/dropped", "1306", kMissing},
-      {"dropped midway over a good copy", goodCopy, "/dropped", "1306", kOlder},
+      {"error page, no file", std::nullopt, "/error-page", "1306", kMissing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -264,9 +273,34 @@ TEST_F(PriceDbCheckTest, AFailedDownloadKeepsTheNoticeAndTheItemsDisabled) {
   }
 }
 
+// A customer keeps yesterday's prices when today's download fails: the copy stays whole and
+// serves on, and the catalogue opens again.
+TEST_F(PriceDbCheckTest, AFailedDownloadOverAGoodCopyKeepsServingIt) {
+  const QByteArray goodCopy = PriceDbFile("1305");
+  const char* const failures[] = {"/dropped", "/error-page", "/server-error", "/page.mdb",
+                                  "/no-such-path"};
+  for (const char* dbPath : failures) {
+    SCOPED_TRACE(dbPath);
+    placeLocalCopy(goodCopy);
+    host_ = RecordingHost();
+    finished_ = 0;
+    auto check = makeCheck();
+    runCheck(*check, dbPath, "1306");
+
+    EXPECT_EQ(host_.calls, QStringList({"status:" + kOlder, "tabs disabled", "bar shown",
+                                        "tabs enabled", "bar hidden", VersionLine("1305")}));
+    EXPECT_FALSE(host_.offUiThread);
+    EXPECT_EQ(ReadAll(path_), goodCopy);
+    EXPECT_TRUE(leftOverDownloads().isEmpty());
+    EXPECT_EQ(check->PriceDbVersion(), QStringLiteral("1305"));
+    EXPECT_TRUE(check->connection().isOpen());
+    EXPECT_TRUE(boxes_.shown().isEmpty());
+  }
+}
+
 TEST_F(PriceDbCheckTest, ADamagedDownloadEndsWithAnEmptyVersion) {
   auto check = makeCheck();
-  runCheck(*check, "/error-page", "1306");
+  runCheck(*check, "/cut.mdb", "1306");
   EXPECT_EQ(host_.calls, QStringList({"status:" + kMissing, "tabs disabled", "bar shown",
                                       "tabs enabled", "bar hidden", VersionLine("")}));
   EXPECT_EQ(check->PriceDbVersion(), QString());

@@ -8,6 +8,8 @@
 namespace {
 
 using tarvelo::PriceDbConverter;
+using tarvelo::PriceDbOpenFailure;
+using tarvelo::PriceDbOpenResult;
 using tarvelo::RunPriceDbConverter;
 
 // A stand-in converter: a shell script given the same two arguments ($1 the file, $2 the copy).
@@ -27,9 +29,10 @@ TEST(PriceDbConverterProcess, EveryFailureOfTheConverterIsAFailedOpenWithItsReas
     const char* name;
     const char* script;  // null: no converter at all
     const char* reason;  // a part of the reason
+    PriceDbOpenFailure failure = PriceDbOpenFailure::kUnreadable;
   };
   const Case cases[] = {
-      {"no converter", nullptr, "converter is missing"},
+      {"no converter", nullptr, "converter is missing", PriceDbOpenFailure::kConverterMissing},
       {"crash", "kill -SEGV $$", "stopped the price database reader"},
       {"reason of its own", "echo 'the table catalogue of the file is damaged'; exit 1",
        "the table catalogue of the file is damaged"},
@@ -37,6 +40,8 @@ TEST(PriceDbConverterProcess, EveryFailureOfTheConverterIsAFailedOpenWithItsReas
       {"reader warning", "echo 'page from map does not match' >&2; : > \"$2\"",
        "the file is damaged: page from map does not match"},
       {"no copy written", "exit 0", "wrote no copy"},
+      {"copy cannot be written", "echo 'the converted copy cannot be written: disk full'; exit 4",
+       "cannot be written: disk full", PriceDbOpenFailure::kCopyNotWritten},
       {"hangs", "exec sleep 600", "took longer than 0.3 s"},
   };
   for (const Case& c : cases) {
@@ -48,9 +53,10 @@ TEST(PriceDbConverterProcess, EveryFailureOfTheConverterIsAFailedOpenWithItsReas
                                  : folder.filePath(QStringLiteral("absent"));
     converter.limits.wallMilliseconds = 300;
     const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
-    const std::optional<QString> failure = RunPriceDbConverter(converter, "in.mdb", copy);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(failure->contains(QString::fromUtf8(c.reason))) << failure->toStdString();
+    const PriceDbOpenResult failure = RunPriceDbConverter(converter, "in.mdb", copy);
+    EXPECT_EQ(failure.failure, c.failure);
+    EXPECT_TRUE(failure.message.contains(QString::fromUtf8(c.reason)))
+        << failure.message.toStdString();
   }
 }
 
@@ -64,10 +70,9 @@ TEST(PriceDbConverterProcess, TheConverterRunsUnderItsLimitsAndGetsTheTwoPaths) 
                              "; exit 1"));
   converter.limits.cpuSeconds = 7;
   converter.limits.outputFileBytes = 512 * 1000;
-  const std::optional<QString> report =
+  const PriceDbOpenResult report =
       RunPriceDbConverter(converter, "in.mdb", folder.filePath(QStringLiteral("copy.sqlite")));
-  ASSERT_TRUE(report.has_value());
-  EXPECT_EQ(*report, QStringLiteral("in.mdb|copy.sqlite|7|0|1000"));
+  EXPECT_EQ(report.message, QStringLiteral("in.mdb|copy.sqlite|7|0|1000"));
 }
 
 TEST(PriceDbConverterProcess, ASuccessfulConversionLeavesItsCopy) {
@@ -76,7 +81,7 @@ TEST(PriceDbConverterProcess, ASuccessfulConversionLeavesItsCopy) {
   PriceDbConverter converter;
   converter.program = WriteScript(folder, QStringLiteral("echo done > \"$2\""));
   const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
-  EXPECT_EQ(RunPriceDbConverter(converter, "in.mdb", copy), std::nullopt);
+  EXPECT_TRUE(RunPriceDbConverter(converter, "in.mdb", copy));
   EXPECT_TRUE(QFile::exists(copy));
 }
 

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "catalogue/price_db_connection.h"
+#include "catalogue/price_db_conversion.h"
 #include "catalogue/price_db_record_set.h"
 #include "catalogue/sqlite_handle.h"
 #include "mdb_fixtures.h"
@@ -139,6 +144,44 @@ TEST_F(KeptCopyTest, OnlyTheProgramsOwnOpenKeepsACopy) {
   PriceDbConnection connection;
   ASSERT_TRUE(connection.OpenConnection(path(), "password"));
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"vemtukolvex.mdb"});
+}
+
+// A conversion whose copy cannot be written (a full disk, at once or midway) fails and leaves the
+// file that was at the copy's path whole, never a part of the new copy.
+TEST(ConvertJetToSqlite, AFailedWriteLeavesTheFileThatWasThere) {
+  for (const rlim_t writable : {rlim_t{0}, rlim_t{4096}}) {
+    SCOPED_TRACE(writable);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.filePath(QStringLiteral("copy.sqlite"));
+    const QByteArray before(20000, 'k');
+    QFile old(copy);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(before);
+    old.close();
+
+    // Writes past `writable` bytes of a file fail as on a full disk, instead of stopping the
+    // process. The copy of this file takes two pages of 4 KiB.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = writable;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::optional<tarvelo::ConversionFailure> failure =
+        tarvelo::ConvertJetToSqlite(MdbFixture("jet4-2003-password.mdb"), copy);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->copyNotWritten);
+    EXPECT_TRUE(failure->reason.contains(QStringLiteral("cannot be written")))
+        << failure->reason.toStdString();
+    QFile after(copy);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"copy.sqlite"});
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "catalogue/price_db_connection.h"
 #include "catalogue/price_db_record_set.h"
 #include "mdb_fixtures.h"
@@ -175,31 +178,102 @@ TEST_F(RecordSetTest, AFailedOpenIsReportedAndLeavesTheRecordSetClosed) {
   struct Case {
     const char* name;
     std::function<bool()> open;
+    const char* says;  // the Chinese cause the message starts with
   };
   const Case cases[] = {
-      {"missing table", [&] { return records_.OpenTable(QStringLiteral("平台表")); }},
-      {"malformed statement", [&] { return records_.SelectSql(QStringLiteral("select from")); }},
+      {"missing table", [&] { return records_.OpenTable(QStringLiteral("平台表")); },
+       "价格数据库中缺少要查询的数据表\n详细信息：no such table"},
+      {"malformed statement", [&] { return records_.SelectSql(QStringLiteral("select from")); },
+       "价格数据库查询失败\n详细信息："},
       {"unknown column",
-       [&] { return records_.Select(QStringLiteral("Table1"), QStringLiteral("品牌 <> ''")); }},
+       [&] { return records_.Select(QStringLiteral("Table1"), QStringLiteral("品牌 <> ''")); },
+       "价格数据库的数据表中缺少要查询的列\n详细信息：no such column: 品牌"},
       {"too few values",
-       [&] { return records_.Select(QStringLiteral("Table1"), QStringLiteral("Data = ?")); }},
+       [&] { return records_.Select(QStringLiteral("Table1"), QStringLiteral("Data = ?")); },
+       "价格数据库查询失败\n详细信息："},
       {"too many values",
-       [&] { return records_.Select(QStringLiteral("Table1"), QStringLiteral("ID = 1"), {"x"}); }},
+       [&] { return records_.Select(QStringLiteral("Table1"), QStringLiteral("ID = 1"), {"x"}); },
+       "价格数据库查询失败\n详细信息："},
       {"closed connection",
        [&] {
          connection_.CloseConnection();
          return records_.OpenTable(QStringLiteral("Table1"));
-       }},
+       },
+       "价格数据库没有打开"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     errors_.clear();
     EXPECT_FALSE(c.open());
     ASSERT_EQ(errors_.size(), 1);
-    EXPECT_FALSE(errors_.first().isEmpty());
+    EXPECT_TRUE(errors_.first().startsWith(QString::fromUtf8(c.says)))
+        << errors_.first().toStdString();
     EXPECT_FALSE(records_.isOpen());
     EXPECT_FALSE(records_.MoveFirst());
     EXPECT_TRUE(read(QStringLiteral("Data")).isEmpty());
+  }
+}
+
+// A query on a file that failed to open says why it failed, in Chinese, with the detail after it.
+TEST(PriceDbRecordSet, AQueryAfterAFailedOpenNamesTheCause) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString notAccess = folder.filePath(QStringLiteral("page.mdb"));
+  QFile page(notAccess);
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><body>404 Not Found</body></html>");
+  page.close();
+  // A converter that reads the file but finds no room for its copy.
+  const QString fullDisk = folder.filePath(QStringLiteral("full-disk-converter"));
+  QFile script(fullDisk);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\necho 'the converted copy cannot be written: disk full'; exit 4\n");
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  struct Case {
+    const char* name;
+    QString path;
+    const char* password;
+    QString converter;  // empty: the real one
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no file",
+       folder.filePath(QStringLiteral("absent.mdb")),
+       "",
+       {},
+       "价格数据库没有打开：价格数据库文件不存在\n详细信息：there is no file"},
+      {"not an Access file",
+       notAccess,
+       "",
+       {},
+       "价格数据库没有打开：价格数据库文件已损坏，或不是Access数据库文件\n详细信息：the file is "
+       "not"},
+      {"wrong password",
+       MdbFixture("jet4-2003-password.mdb"),
+       "wrong",
+       {},
+       "价格数据库没有打开：价格数据库的密码不对\n详细信息：the database password"},
+      {"converter missing", MdbFixture("jet4-2003-password.mdb"), "password",
+       folder.filePath(QStringLiteral("absent-converter")),
+       "价格数据库没有打开：程序目录中缺少价格数据库转换程序，或它无法启动\n详细信息：the price "
+       "database converter is missing"},
+      {"copy not written", MdbFixture("jet4-2003-password.mdb"), "password", fullDisk,
+       "价格数据库没有打开：无法写入价格数据库的转换副本（磁盘已满，或文件夹不可写）\n详细信息："
+       "the converted copy cannot be written: disk full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PriceDbConnection connection(tarvelo::PriceDbOpenOptions{{c.converter, {}}, false});
+    EXPECT_FALSE(connection.OpenConnection(c.path, QString::fromUtf8(c.password)));
+    QStringList errors;
+    PriceDbRecordSet records([&](const QString& description) { errors.append(description); });
+    records.AttachRecordSet(connection);
+    EXPECT_FALSE(records.OpenTable(QStringLiteral("Table1")));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QString::fromUtf8(c.says)))
+        << errors.first().toStdString();
   }
 }
 

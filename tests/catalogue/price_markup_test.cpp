@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/number_text.h"
+
 namespace {
 
 using tarvelo::MarkedUpPrice;
@@ -31,12 +33,25 @@ TEST(MarkedUpPrice, AddsTheMarkupToPricesThatReadAsNonZeroNumbers) {
       {"面议", "50", "面议"},
       {"0.00000005", "50", "0.00000005"},
       {"0.0000001", "50", "0.0000001"},  // the tolerance itself still counts as zero
+      // A negative markup is a discount.
+      {"899", "-50", "849"},
+      {"100", "-150", "-50"},
+      // Markups that are no finite amount add nothing: never an "Infinity" price.
+      {"899", "1e400", "899"},
+      {"899", "-1e400", "899"},
+      {"899", "inf", "899"},
+      {"899", "NaN", "899"},
+      // A price beyond every number is shown as stored.
+      {"1e999", "50", "1e999"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.price) + " + " + c.markup);
     EXPECT_EQ(MarkedUpPrice(QString::fromUtf8(c.price), QString::fromUtf8(c.markup)),
               QString::fromUtf8(c.shown));
   }
+  // A finite markup whose sum is beyond every number adds nothing either.
+  EXPECT_EQ(MarkedUpPrice(QStringLiteral("1e308"), QStringLiteral("1e308")),
+            tarvelo::NumberToText(1e308));
 }
 
 }  // namespace

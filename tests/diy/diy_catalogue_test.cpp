@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/price_db_record_set.h"
+
 #include "diy_fixture_tables.h"
 #include "diy_test_catalogue.h"
 
@@ -60,6 +62,58 @@ TEST_F(DiyCatalogueTest, AComponentIsTheFirstRowWithItsBrandAndModel) {
     EXPECT_EQ(found.price, c.expected.price);
     EXPECT_EQ(found.pictureAddress, c.expected.pictureAddress);
   }
+}
+
+// The retailer orders its tables on purpose: a table whose order is not its sorted order keeps
+// that order in every list, and the first row of a repeated model gives its price. Every column
+// here is indexed in the converted copy, which a list could otherwise walk sorted.
+TEST(DiyCatalogueOrderTest, ListsFollowTheTableNotTheSortedOrder) {
+  DiyTestCatalogue database(std::map<QString, QString>{
+      {QStringLiteral("平台表"), QStringLiteral("平台\nP2\nP3\nP1\nP2\n")},
+      {QStringLiteral("显卡表"), QStringLiteral("品牌,型号,保修,单价,图片地址\n"
+                                                "B,B9,3年,2,\nC,C1,3年,3,\nA,A1,3年,1,\n"
+                                                "B,B1,1年,4,\n")},
+      {QStringLiteral("内存表"), QStringLiteral("型号,保修,单价\nM3,3年,30\nM1,3年,10\n"
+                                                "M2,3年,20\nM1,1年,11\n")},
+      {QStringLiteral("数据库表"), QStringLiteral("平台,品牌,型号,保修,单价,图片地址\n"
+                                                  "P2,B,Z,3年,1,\nP2,A,Y,3年,2,\n"
+                                                  "P2,B,X,3年,3,\n")},
+      {QStringLiteral("CPU表"), QStringLiteral("平台,型号,保修,单价\nP2,Q,3年,1\nP2,P,3年,2\n")},
+  });
+  DiyCatalogue catalogue(database.records());
+  const DiyRow& graphics = DiyRowOf(DiyRowId::kGraphics);
+  const DiyRow& memory = DiyRowOf(DiyRowId::kMemory);
+  const struct {
+    const char* list;
+    QStringList values;
+    QStringList expected;
+  } cases[] = {
+      {"platforms", catalogue.platforms(), {"P2", "P3", "P1", "P2"}},
+      {"brands", catalogue.brands(graphics), {"B", "C", "A"}},
+      {"models of a brand", catalogue.modelsOfBrand(graphics, QStringLiteral("B")), {"B9", "B1"}},
+      {"all models", catalogue.allModels(memory), {"M3", "M1", "M2", "M1"}},
+      {"mainboard brands", catalogue.mainboardBrands(QStringLiteral("P2")), {"B", "A"}},
+      {"mainboard models",
+       catalogue.mainboardModels(QStringLiteral("B"), QStringLiteral("P2")),
+       {"Z", "X"}},
+      {"cpu models", catalogue.cpuModels(QStringLiteral("P2")), {"Q", "P"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.values, c.expected) << c.list;
+  EXPECT_EQ(catalogue.component(memory, {}, QStringLiteral("M1")).price, QStringLiteral("10"));
+
+  // The record set's own whole-table and condition reads of a one-column table.
+  PriceDbRecordSet& records = database.records();
+  for (const bool whole : {true, false}) {
+    ASSERT_TRUE(whole ? records.OpenTable(QStringLiteral("平台表"))
+                      : records.Select(QStringLiteral("平台表"), QStringLiteral("平台 <> ''")));
+    QStringList walked;
+    QString value;
+    for (bool more = records.MoveFirst(); more; more = records.MoveNext()) {
+      if (records.ReadText(QStringLiteral("平台"), value)) walked.append(value);
+    }
+    EXPECT_EQ(walked, (QStringList{"P2", "P3", "P1", "P2"})) << (whole ? "OpenTable" : "Select");
+  }
+  EXPECT_TRUE(database.errors().isEmpty());
 }
 
 TEST(DiyCatalogueFailureTest, AFailedQueryIsReportedAndGivesAnEmptyList) {

@@ -62,6 +62,14 @@ class HttpDownloaderTest : public ::testing::Test {
                                       return true;
                                     });
     });
+    // Chunked, for ever: a server that never ends its body.
+    server_.get("/endless", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/octet-stream",
+                                            [](size_t, httplib::DataSink& sink) {
+                                              const std::string piece(7000, 'x');
+                                              return sink.write(piece.data(), piece.size());
+                                            });
+    });
     server_.get("/missing", [](const httplib::Request&, httplib::Response& response) {
       response.status = 404;
       response.set_content("not here", "text/plain");
@@ -131,9 +139,33 @@ TEST_F(HttpDownloaderTest, ReplacesAnEarlierFileAndFollowsRedirects) {
   EXPECT_EQ(ReadAll(target_), QByteArray::fromStdString(Body(100)));
 }
 
-TEST_F(HttpDownloaderTest, AnErrorPageIsWrittenLikeAnyBody) {
+TEST_F(HttpDownloaderTest, AnErrorPageIsWrittenLikeAnyBodyAndItsStatusIsKept) {
   ASSERT_TRUE(download(server_.url("/missing")));
   EXPECT_EQ(ReadAll(target_), "not here");
+  EXPECT_EQ(downloader_.responseStatus(), 404);
+  ASSERT_TRUE(download(server_.url("/moved")));
+  EXPECT_EQ(downloader_.responseStatus(), 200) << "the status of the answer that brought the body";
+}
+
+// A body beyond the limit never fills the disk: the call fails and its file is removed.
+TEST_F(HttpDownloaderTest, ABodyBeyondTheSizeLimitFailsAndLeavesNoFile) {
+  downloader_.maxBodySize = 50000;
+  struct Case {
+    const char* path;
+    bool downloads;
+  };
+  const Case cases[] = {
+      {"/endless", false},       {"/file/50001", false},  // announces more than the limit
+      {"/unsized/50001", false}, {"/file/50000", true},  {"/unsized/50000", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    QFile::remove(target_);
+    error_.clear();
+    EXPECT_EQ(download(server_.url(c.path)), c.downloads);
+    EXPECT_EQ(QFile::exists(target_), c.downloads);
+    EXPECT_EQ(error_, c.downloads ? QString() : QString::fromUtf8(kDownloadTooLarge));
+  }
 }
 
 TEST_F(HttpDownloaderTest, SendsTheHeaderTableOnceEach) {
