@@ -31,7 +31,9 @@ NotebookWindow::NotebookWindow(NotebookWindowSetup setup, QWidget* parent)
   resize(kNotebookWindowWidth, kNotebookWindowHeight);
   controls_ = CreateNotebookWindowControls(this);
 
-  InstallSkin(this);
+  SkinOptions options;
+  options.sizable = false;
+  InstallSkin(this, options);
   for (QGroupBox* box : {controls_.分组框13, controls_.分组框4, controls_.分组框3,
                          controls_.分组框1, controls_.分组框12}) {
     SkinContainer(box, true, kFrameOutlineColour, kNotebookFrameAlpha);

@@ -22,7 +22,9 @@ PhoneWindow::PhoneWindow(PhoneWindowSetup setup, QWidget* parent)
   resize(kPhoneWindowWidth, kPhoneWindowHeight);
   controls_ = CreatePhoneWindowControls(this);
 
-  InstallSkin(this);
+  SkinOptions options;
+  options.sizable = false;
+  InstallSkin(this, options);
   for (QGroupBox* box : {controls_.分组框1, controls_.groups[kPhoneBrandGroup].groupBox,
                          controls_.groups[kPhonePriceGroup].groupBox,
                          controls_.groups[kPhoneSystemGroup].groupBox, controls_.分组框16}) {

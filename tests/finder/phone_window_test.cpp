@@ -89,6 +89,8 @@ TEST_F(PhoneWindowTest, LayoutAsCreated) {
 
   const SkinWindowRecord* record = SkinRecordOf(window_.get());
   ASSERT_NE(record, nullptr);
+  // A fixed layout: the window cannot be resized, as no window of the program can.
+  EXPECT_FALSE(record->sizable);
   const char* const registered[] = {"分组框1", "分组框17", "分组框18", "分组框19", "分组框16"};
   ASSERT_EQ(record->containers.size(), std::ssize(registered));
   for (int i = 0; i < std::ssize(registered); ++i) {
