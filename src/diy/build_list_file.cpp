@@ -21,8 +21,11 @@ QString Cause(const QSaveFile& file, qsizetype size) {
     case QFileDevice::ResourceError:
       return QString::fromUtf8(kDiskFullText);
     default: {
+      // An existing file that may not be written is refused before anything is written.
+      const QFileInfo existing(file.fileName());
+      if (existing.exists() && !existing.isWritable()) return QString::fromUtf8(kNotWritableText);
       // A write cut short by a full disk may come back as a plain write error.
-      const QStorageInfo storage(QFileInfo(file.fileName()).absolutePath());
+      const QStorageInfo storage(existing.absolutePath());
       const bool full = storage.isValid() && storage.bytesAvailable() < size;
       return QString::fromUtf8(full ? kDiskFullText : kWriteFailedText);
     }

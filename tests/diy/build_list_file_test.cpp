@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,6 +75,25 @@ TEST(BuildListFileTest, AFailedSaveKeepsTheOldFileAndSaysWhichAndWhy) {
   EXPECT_EQ(ReadAll(oldPath), kOldList);
   // No half-written copy is left beside it either.
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"file", "old.txt"}));
+}
+
+TEST(BuildListFileTest, AReadOnlyFileIsKeptAndSaidToBeReadOnly) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("old.txt"));
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(kOldList);
+  }
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+  const std::optional<QString> failure = SaveBuildListFile(path, kNewList);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_TRUE(failure->startsWith(
+      QStringLiteral("配置单没有保存到“%1”：无法在这里写入文件，文件夹或文件可能是只读的")
+          .arg(path)))
+      << failure->toStdString();
+  EXPECT_EQ(ReadAll(path), kOldList);
 }
 
 }  // namespace
