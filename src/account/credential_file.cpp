@@ -2,6 +2,7 @@
 
 #include "base/gbk.h"
 #include "base/settings.h"
+#include "base/small_file.h"
 #include "net/message.h"
 #include "platform/owner_only_file.h"
 
@@ -11,6 +12,7 @@
 namespace tarvelo {
 namespace {
 constexpr char kLineBreak[] = "\r\n";
+constexpr char kNotSavedText[] = "无法保存帐号和密码（%1）。\n下次登录时需要重新输入。";
 }  // namespace
 
 CredentialFile::CredentialFile(const QString& programFolder, const Settings& settings)
@@ -22,9 +24,9 @@ bool CredentialFile::exists() const {
 }
 
 std::optional<Credentials> CredentialFile::read() const {
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray text = cipher_.decipher(file.readAll());
+  const std::optional<QByteArray> bytes = ReadSmallRegularFile(path_, kMaxBytes);
+  if (!bytes) return std::nullopt;
+  QByteArray text = cipher_.decipher(*bytes);
   // As text: the bytes up to the first zero byte.
   const qsizetype zero = text.indexOf('\0');
   if (zero >= 0) text.truncate(zero);
@@ -33,11 +35,12 @@ std::optional<Credentials> CredentialFile::read() const {
   return Credentials{pieces[0], pieces[1]};
 }
 
-bool CredentialFile::write(const Credentials& credentials) const {
+CredentialWrite CredentialFile::write(const Credentials& credentials) const {
   const QByteArray text =
       EncodeGbk(credentials.account + QLatin1String(kLineBreak) + credentials.password).bytes;
   QString error;
-  return ReplaceWithOwnerOnlyFile(path_, cipher_.encipher(text), error);
+  if (ReplaceWithOwnerOnlyFile(path_, cipher_.encipher(text), error)) return {};
+  return {QString::fromUtf8(kNotSavedText).arg(error)};
 }
 
 }  // namespace tarvelo

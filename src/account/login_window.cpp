@@ -48,7 +48,10 @@ void LoginWindow::clearPassword() {
 }
 
 bool LoginWindow::rememberCredentials() const {
-  return credentials_.write({account(), password()});
+  const CredentialWrite written = credentials_.write({account(), password()});
+  // A program folder that cannot be written would forget the login without a word.
+  if (!written) boxes_.show(ProgramBox(written.failure, MessageIcon::Warning));
+  return static_cast<bool>(written);
 }
 
 void LoginWindow::fillFromCredentialFile() {

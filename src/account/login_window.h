@@ -25,7 +25,8 @@ class LoginWindow : public QDialog {
   QString password() const;
   // After a refused login: the account stays for another try.
   void clearPassword();
-  // After an accepted login: replaces the credential file with the two boxes' texts.
+  // After an accepted login: replaces the credential file with the two boxes' texts; a file
+  // that cannot be written is reported in a box.
   bool rememberCredentials() const;
 
  private:

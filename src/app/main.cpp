@@ -33,11 +33,16 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
   tarvelo::InitSkinEngine();
 
+  auto boxes = std::make_shared<tarvelo::QtMessagePresenter>();
+  // A refused settings file: the user learns why the program runs on its defaults.
+  if (const QString refusal = settings.refusalText(); !refusal.isEmpty()) {
+    boxes->show(tarvelo::ProgramBox(refusal, tarvelo::MessageIcon::Warning));
+  }
+
   int status = 0;
   {
     auto window = std::make_unique<tarvelo::MainWindow>(
-        settings, std::make_shared<tarvelo::QtMessagePresenter>(),
-        std::make_shared<tarvelo::DesktopUrlOpener>());
+        settings, boxes, std::make_shared<tarvelo::DesktopUrlOpener>());
     window->show();
     status = QApplication::exec();
     // Exit clean-up: the window takes its strip and its skin record with it.

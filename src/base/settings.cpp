@@ -1,12 +1,22 @@
 #include "base/settings.h"
 
+#include "base/small_file.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tarvelo {
+namespace {
+constexpr char kRefusedText[] =
+    "设置文件“%1”不是普通文件或大于 1 MB，没有读取。\n本次运行使用默认设置，也不会写入该文件。";
+}  // namespace
 
 Settings::Settings(const QString& path)
-    : settings_(std::make_unique<QSettings>(path.isEmpty() ? defaultPath() : path,
-                                            QSettings::IniFormat)) {}
+    : path_(path.isEmpty() ? defaultPath() : path),
+      refused_(QFileInfo::exists(path_) && !IsSmallRegularFile(path_, kMaxSettingsBytes)),
+      // Without a file name QSettings reads nothing and cannot write: the defaults, in memory.
+      settings_(std::make_unique<QSettings>(refused_ ? QString() : path_, QSettings::IniFormat)) {}
 
 QString Settings::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -22,8 +32,9 @@ QString Settings::pathFromArguments(const QStringList& arguments) {
   return {};
 }
 
-QString Settings::path() const {
-  return settings_->fileName();
+QString Settings::refusalText() const {
+  if (!refused_) return {};
+  return QString::fromUtf8(kRefusedText).arg(QDir::toNativeSeparators(path_));
 }
 
 QString Settings::text(const SettingKey& key) const {
@@ -42,6 +53,7 @@ void Settings::setText(const SettingKey& key, const QString& value) {
 }
 
 bool Settings::save() {
+  if (refused_) return false;
   settings_->sync();
   return settings_->status() == QSettings::NoError;
 }

@@ -67,9 +67,12 @@ inline constexpr SettingKey kAll[] = {
 };
 }  // namespace setting
 
-// The INI settings file of a program run.
+// The INI settings file of a program run. A file that is no regular file or larger than
+// kMaxSettingsBytes is refused: the run keeps to the defaults and never writes it.
 class Settings {
  public:
+  static constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+
   // An empty path selects the per-user default file.
   explicit Settings(const QString& path = {});
 
@@ -78,7 +81,9 @@ class Settings {
   // The FILE of "--config FILE" or "--config=FILE" in a command line, else empty.
   static QString pathFromArguments(const QStringList& arguments);
 
-  QString path() const;
+  QString path() const { return path_; }
+  // What the user is told when the file was refused; empty when it was read.
+  QString refusalText() const;
   QString text(const SettingKey& key) const;
   // A port setting; falls back to the default when the file holds no valid port.
   quint16 port(const SettingKey& key) const;
@@ -87,6 +92,8 @@ class Settings {
   bool save();
 
  private:
+  QString path_;
+  bool refused_ = false;
   std::unique_ptr<QSettings> settings_;
 };
 

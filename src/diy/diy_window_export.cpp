@@ -3,8 +3,8 @@
 
 #include "diy/build_list.h"
 #include "diy/build_list_dialog.h"
-
-#include <QSaveFile>
+#include "diy/build_list_file.h"
+#include "platform/message_box.h"
 
 namespace tarvelo {
 
@@ -21,12 +21,10 @@ void DiyWindow::saveBuildList() {
     entries.append({QString::fromUtf8(row.listLabel), brand, controls.model->currentText(),
                     controls.subtotal->text()});
   }
-  // The whole file or nothing: a failed write leaves an existing file as it was. No message
-  // follows either way.
-  QSaveFile file(*path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(BuildListBytes(entries, controls_.编辑框_总计->text()));
-  file.commit();
+  const std::optional<QString> failure =
+      SaveBuildListFile(*path, BuildListBytes(entries, controls_.编辑框_总计->text()));
+  // A customer who sends a list that was never written would order blind: say so.
+  if (failure) QtMessagePresenter(this).show(ProgramBox(*failure, MessageIcon::Warning));
 }
 
 }  // namespace tarvelo

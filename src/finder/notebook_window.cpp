@@ -32,7 +32,9 @@ NotebookWindow::NotebookWindow(NotebookWindowSetup setup, QWidget* parent)
   controls_ = CreateNotebookWindowControls(this);
   picture_ = new ProductPictureBox(controls_.图片框1, setup_.fetchPicture);
 
-  InstallSkin(this);
+  SkinOptions options;
+  options.sizable = false;
+  InstallSkin(this, options);
   for (QGroupBox* box : {controls_.分组框13, controls_.分组框4, controls_.分组框3,
                          controls_.分组框1, controls_.分组框12}) {
     SkinContainer(box, true, kFrameOutlineColour, kNotebookFrameAlpha);

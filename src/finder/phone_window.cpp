@@ -23,7 +23,9 @@ PhoneWindow::PhoneWindow(PhoneWindowSetup setup, QWidget* parent)
   controls_ = CreatePhoneWindowControls(this);
   picture_ = new ProductPictureBox(controls_.图片框4, setup_.fetchPicture);
 
-  InstallSkin(this);
+  SkinOptions options;
+  options.sizable = false;
+  InstallSkin(this, options);
   for (QGroupBox* box : {controls_.分组框1, controls_.groups[kPhoneBrandGroup].groupBox,
                          controls_.groups[kPhonePriceGroup].groupBox,
                          controls_.groups[kPhoneSystemGroup].groupBox, controls_.分组框16}) {

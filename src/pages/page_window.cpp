@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QWebEngineView>
 
+#include "pages/unblocking_web_page.h"
 #include "skin/skin_engine.h"
 
 namespace tarvelo {
@@ -12,7 +13,9 @@ constexpr Colour kGroupTint = 0xFFFFFF;
 
 QWidget* PageControl(const ControlSpec& spec, QWidget* parent) {
   if (spec.kind != ControlKind::WebBrowser) return nullptr;
-  return new QWebEngineView(parent);
+  auto* browser = new QWebEngineView(parent);
+  browser->setPage(new UnblockingWebPage(browser));
+  return browser;
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
     if (spec.parent != nullptr) parent = CreatedControl<QWidget>(window, spec.parent);
     QWidget* control = ownWidget != nullptr ? ownWidget(spec, parent) : nullptr;
     if (control == nullptr) control = StandardControl(spec, parent);
+    // Label texts also come from the server and the price database: shown as they stand, never
+    // read as markup that could load a file or nest without end.
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setTextFormat(Qt::PlainText);
     control->setObjectName(QString::fromUtf8(spec.name));
     control->setGeometry(spec.geometry);
     if (spec.handCursor) control->setCursor(Qt::PointingHandCursor);

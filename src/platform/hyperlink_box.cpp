@@ -8,6 +8,8 @@ namespace tarvelo {
 
 HyperlinkBox::HyperlinkBox(const QString& text, QWidget* parent) : QLabel(text, parent) {
   MakeTransparentLabel(this);
+  // The caption is a setting; the underline and colour below make it look like a link.
+  setTextFormat(Qt::PlainText);
   QFont underlined = font();
   underlined.setUnderline(true);
   setFont(underlined);

@@ -63,6 +63,8 @@ MessageAnswer QtMessagePresenter::showHere(const MessageBoxRequest& request) {
   const bool yesNo = request.buttons == MessageButtons::YesNo;
   QMessageBox box(ToQtIcon(request.icon), request.shownTitle(), request.text,
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner_.data());
+  // Box texts carry names and texts from the server and the price database: never markup.
+  box.setTextFormat(Qt::PlainText);
   // Enter answers a question box with its first button, as the platform's own boxes do.
   if (yesNo) box.setDefaultButton(QMessageBox::Yes);
   const int pressed = box.exec();

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include "../base/pipe_watch.h"
+#include "../platform/file_size_limit.h"
 #include "base/gbk.h"
 #include "base/settings.h"
 #include "net/data_cipher.h"
@@ -131,6 +135,67 @@ TEST_F(CredentialFileTest, AMissingOrUndecodableFileGivesNothing) {
     EXPECT_TRUE(file().exists());
     EXPECT_FALSE(file().read().has_value());
   }
+}
+
+TEST_F(CredentialFileTest, APipeOrAHugeFileIsNotRead) {
+  {
+    SCOPED_TRACE("over the limit");
+    // Well formed, but with a password longer than any file of ours holds.
+    putBytes(
+        DataCipher(kTestKey).encipher("demo\r\n" + QByteArray(CredentialFile::kMaxBytes, 'x')));
+    EXPECT_FALSE(file().read().has_value());
+    putBytes(DataCipher(kTestKey).encipher("demo\r\n" + QByteArray(1000, 'x')));
+    EXPECT_TRUE(file().read().has_value()) << "a file up to the limit is read";
+  }
+  {
+    SCOPED_TRACE("pipe");
+    ASSERT_TRUE(QFile::remove(path()));
+    testing::PipeWatch pipe(path());
+    ASSERT_TRUE(pipe.made());
+    EXPECT_TRUE(file().exists());
+    EXPECT_FALSE(file().read().has_value());
+    EXPECT_FALSE(pipe.freedAReader()) << "the login window waited on the pipe";
+  }
+}
+
+// Whoever runs the test (root ignores permissions), the old file stays and the user learns which
+// file and why.
+TEST_F(CredentialFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+  const QString notAFolder = folder_.filePath(QStringLiteral("file"));
+  {
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  putBytes("old content", 0600);
+  const Credentials credentials{QStringLiteral("demo"), QString(5000, u'x')};
+  const struct {
+    const char* what;
+    QString programFolder;
+    std::function<CredentialWrite(const CredentialFile&)> write;
+  } cases[] = {
+      {"full disk", folder_.path(),
+       [&](const CredentialFile& file) {
+         const testing::FileSizeLimit full(64);
+         return file.write(credentials);
+       }},
+      {"program folder that is a file", notAFolder,
+       [&](const CredentialFile& file) { return file.write(credentials); }},
+      {"program folder nobody may write", QStringLiteral("/proc"),
+       [&](const CredentialFile& file) { return file.write(credentials); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CredentialFile file(c.programFolder, settings_);
+    const CredentialWrite written = c.write(file);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.failure.startsWith(QStringLiteral("无法保存帐号和密码")));
+    EXPECT_TRUE(written.failure.contains(QDir(c.programFolder).path()))
+        << written.failure.toStdString();
+  }
+  QFile old(path());
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "old content");
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), (QStringList{"file", "vemtudat.dat"}));
 }
 
 }  // namespace

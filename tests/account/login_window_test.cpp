@@ -100,6 +100,24 @@ TEST_F(LoginWindowTest, RememberedCredentialsFillTheNextWindowWithThePasswordFoc
   EXPECT_EQ(QApplication::focusWidget(), edit("编辑框2"));
 }
 
+TEST_F(LoginWindowTest, AProgramFolderThatCannotBeWrittenIsReportedOnce) {
+  // A file where the program's folder should be: no one can write there, root included.
+  const QString notAFolder = folder_.filePath(QStringLiteral("file"));
+  {
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  window_ = std::make_unique<LoginWindow>(CredentialFile(notAFolder, settings_), link_, boxes_);
+  type(QStringLiteral("demo"), QStringLiteral("secret"));
+  EXPECT_FALSE(window_->rememberCredentials());
+  ASSERT_EQ(boxes_.shown().size(), 1);
+  const MessageBoxRequest box = boxes_.shown().constFirst();
+  EXPECT_EQ(box.shownTitle(), QStringLiteral("Tarvelo"));
+  EXPECT_TRUE(box.text.contains(notAFolder)) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QStringLiteral("下次登录时需要重新输入")))
+      << box.text.toStdString();
+}
+
 TEST_F(LoginWindowTest, AnUnusableFileLeavesTheBoxesEmptyButFocusesThePassword) {
   QFile file(credentialFile().path());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <thread>
 
+#include "../platform/literal_text.h"
 #include "../platform/loopback_http_server.h"
 #include "../platform/pump_events.h"
 #include "../platform/recording_url_opener.h"
@@ -209,6 +210,20 @@ TEST_F(MainWindowTest, TheFinderTilesOpenTheFinders) {
   EXPECT_EQ(phone->windowTitle(), QStringLiteral("手机价格"));
   EXPECT_EQ(notebook->parentWidget(), window_.get());
   EXPECT_EQ(phone->parentWidget(), window_.get());
+}
+
+// The member level comes from the server; a level in markup would read local files or nest past
+// the stack at every login.
+TEST_F(MainWindowTest, TheUserAndMemberLevelAreShownAsTheyStandNeverAsMarkup) {
+  Start();
+  const testing::OutsideTexts texts;
+  for (const testing::OutsideText& text : texts.cases()) {
+    SCOPED_TRACE(text.what);
+    window_->showLoggedIn(text.text, text.text);
+    EXPECT_EQ(Control<QLabel>("透明标签3")->text(), QStringLiteral("会员等级:") + text.text);
+    EXPECT_TRUE(testing::ShowsLiterally(Control<QLabel>("透明标签2")));
+    EXPECT_TRUE(testing::ShowsLiterally(Control<QLabel>("透明标签3")));
+  }
 }
 
 TEST_F(MainWindowTest, AfterLoginEachWindowOpensOnceAndOwnedByTheBar) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include "pipe_watch.h"
 
 namespace tarvelo {
 namespace {
@@ -51,6 +57,59 @@ TEST(Settings, ConfigPathComesFromTheCommandLine) {
   EXPECT_EQ(Settings::pathFromArguments({"tarvelo", "--config=/x/b.ini"}), "/x/b.ini");
   EXPECT_EQ(Settings::pathFromArguments({"tarvelo", "--config"}), QString());
   EXPECT_EQ(Settings::pathFromArguments({"tarvelo"}), QString());
+}
+
+// A file that could block or freeze the start is not read: the run keeps to the defaults, says
+// why, and leaves the file as it is.
+TEST(Settings, APipeAFolderOrAHugeFileIsRefused) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tarvelo.ini");
+  const QByteArray elsewhere = "[server]\nHost=elsewhere.example.com\n";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+      {"over the limit",
+       [&] {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(elsewhere);
+         ASSERT_TRUE(file.resize(Settings::kMaxSettingsBytes + 1));
+       }},
+  };
+  const auto expectRefused = [&](const Settings& settings) {
+    EXPECT_EQ(settings.text(setting::ServerHost), "localhost");
+    EXPECT_TRUE(settings.refusalText().contains(path)) << settings.refusalText().toStdString();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    Settings settings(path);
+    expectRefused(settings);
+    settings.setText(setting::ServerHost, "written.example.com");
+    EXPECT_FALSE(settings.save());
+    QFile::remove(path);
+    QDir().rmdir(path);
+  }
+  {
+    SCOPED_TRACE("pipe");
+    testing::PipeWatch pipe(path);
+    ASSERT_TRUE(pipe.made());
+    Settings settings(path);
+    EXPECT_FALSE(pipe.freedAReader()) << "the start waited on the pipe";
+    expectRefused(settings);
+    EXPECT_FALSE(settings.save());
+    EXPECT_FALSE(QFileInfo(path).isFile());
+  }
+  // Up to the limit the file is read.
+  QFile::remove(path);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(elsewhere);
+  file.close();
+  EXPECT_EQ(Settings(path).text(setting::ServerHost), "elsewhere.example.com");
+  EXPECT_EQ(Settings(path).refusalText(), QString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../platform/literal_text.h"
 #include "../platform/unanswered_port.h"
 #include "../skin/skin_test_support.h"
 #include "../update/recording_presenter.h"
@@ -130,6 +131,19 @@ TEST_F(ChatWindowTest, ConnectsWhenShownListsTheRoomsAndEntersOne) {
     return server_.heard().count({"liebiao", "demo", "广场"}) == 2;
   }));
   EXPECT_TRUE(boxes_.shown().isEmpty());
+}
+
+TEST_F(ChatWindowTest, ARoomAnnouncementIsShownAsItStandsNeverAsMarkup) {
+  openConnected();
+  enter(0, {"peplo", "demo", "欢迎来到广场"});
+  QLabel* announcement = window_->controls().透明标签2;
+  const testing::OutsideTexts texts;
+  for (const testing::OutsideText& text : texts.cases()) {
+    SCOPED_TRACE(text.what);
+    server_.send({"gonggao", "广场", text.text});
+    ASSERT_TRUE(PumpEventsUntil([&] { return announcement->text() == text.text; }));
+    EXPECT_TRUE(testing::ShowsLiterally(announcement));
+  }
 }
 
 TEST_F(ChatWindowTest, ARoomListWithoutRoomsShowsTheOverloadBox) {

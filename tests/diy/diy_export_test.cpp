@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "diy_window_test_support.h"
 
@@ -72,10 +75,24 @@ TEST_F(DiyExportTest, AnExistingFileIsReplacedWholeAndCancelWritesNothing) {
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"old.txt"});
 }
 
-TEST_F(DiyExportTest, AFailedWriteLeavesNothingBehindAndSaysNothing) {
+TEST_F(DiyExportTest, AFailedWriteLeavesNothingBehindAndSaysSo) {
   openWindow(false);
   savePath_ = path("missing-folder/list.txt");
+  QString title, text;
+  // The box waits for an answer: a timer reads and closes it.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    title = box->windowTitle();
+    text = box->text();
+    box->accept();
+  });
+  answer.start(10);
   save();
+  EXPECT_EQ(title, QStringLiteral("Tarvelo"));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("配置单没有保存到“%1”").arg(*savePath_)))
+      << text.toStdString();
   EXPECT_FALSE(QFile::exists(*savePath_));
   EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

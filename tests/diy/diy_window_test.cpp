@@ -3,6 +3,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <mutex>
+
+#include "../platform/literal_text.h"
 #include "diy_window_test_support.h"
 #include "skin/core/skin_state.h"
 
@@ -104,6 +107,29 @@ TEST_F(DiyWindowTest, AHostThatDoesNotAnswerLeavesTheIntroductionEmpty) {
   openWindowOn(QStringLiteral("http://127.0.0.1:1"));
   EXPECT_TRUE(controls().透明标签15->text().isEmpty());
   EXPECT_EQ(controls().组合框1->count(), 6);
+}
+
+TEST_F(DiyWindowTest, TheIntroductionIsShownAsItStandsNeverAsMarkup) {
+  std::mutex servedLock;
+  QByteArray served;
+  LoopbackHttpServer host;
+  host.get("/pcdiy/pingtaijieshao.txt", [&](const httplib::Request&, httplib::Response& response) {
+    const std::lock_guard lock(servedLock);
+    response.set_content(served.toStdString(), "text/plain");
+  });
+  host.start();
+  const testing::OutsideTexts texts;
+  for (const testing::OutsideText& text : texts.cases()) {
+    SCOPED_TRACE(text.what);
+    {
+      const std::lock_guard lock(servedLock);
+      served = EncodeGbk(text.text).bytes;
+    }
+    catalogue_ = std::make_unique<DiyTestCatalogue>();
+    openWindowOn(host.url(""));
+    EXPECT_EQ(controls().透明标签15->text(), text.text);
+    EXPECT_TRUE(testing::ShowsLiterally(controls().透明标签15));
+  }
 }
 
 TEST_F(DiyWindowTest, ChoosingAPlatformPricesEveryRowWithItsMarkup) {

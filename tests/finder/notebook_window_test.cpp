@@ -119,6 +119,8 @@ TEST_F(NotebookWindowTest, LayoutAsCreated) {
   // Skinned, the frames and then the groups registered in their order at alpha 160, white.
   const SkinWindowRecord* record = SkinRecordOf(window_.get());
   ASSERT_NE(record, nullptr);
+  // A fixed layout: the window cannot be resized, as no window of the program can.
+  EXPECT_FALSE(record->sizable);
   const char* const registered[] = {"分组框13",   "分组框4",    "分组框3",    "分组框1",
                                     "分组框12",   "分组框CPU",  "分组框硬盘", "分组框内存",
                                     "分组框尺寸", "分组框显卡", "分组框价格", "分组框品牌"};

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 
+#include "../platform/literal_text.h"
 #include "finder_window_support.h"
 
 namespace tarvelo {
@@ -90,6 +91,8 @@ TEST_F(PhoneWindowTest, LayoutAsCreated) {
 
   const SkinWindowRecord* record = SkinRecordOf(window_.get());
   ASSERT_NE(record, nullptr);
+  // A fixed layout: the window cannot be resized, as no window of the program can.
+  EXPECT_FALSE(record->sizable);
   const char* const registered[] = {"分组框1", "分组框17", "分组框18", "分组框19", "分组框16"};
   ASSERT_EQ(record->containers.size(), std::ssize(registered));
   for (int i = 0; i < std::ssize(registered); ++i) {
@@ -168,6 +171,33 @@ TEST_F(PhoneWindowTest, DetailsComeFromTheFirstRowOfAModel) {
       QStringLiteral("简  介:3.5英寸 Retina屏幕，A4处理器，500万像素摄像头，国行，全国联保。"));
   EXPECT_EQ(Shown("图片框4").size(), QSize(126, 95));  // 800 x 600 fitted into 144 x 95
   EXPECT_EQ(Shown("图片框4").pixelColor(2, 2).lightness(), 255);
+}
+
+// Descriptions come from the price database: a cell in markup is shown as it stands.
+TEST_F(PhoneWindowTest, ADescriptionIsShownAsItStandsNeverAsMarkup) {
+  const testing::OutsideTexts texts;
+  jet::JetTextTable table{QStringLiteral("手机表"), {}, {}};
+  for (const char* column :
+       {"品牌", "机型", "系统", "系统类", "价格", "价格类", "简介", "图片地址"}) {
+    table.columns.push_back({QString::fromUtf8(column), column == std::string_view("简介")});
+  }
+  for (std::size_t i = 0; i < texts.cases().size(); ++i) {
+    table.rows.push_back({QStringLiteral("苹果"), QStringLiteral("机型%1").arg(i),
+                          QStringLiteral("iOS 6"), QStringLiteral("IOS"), QStringLiteral("5288"),
+                          QStringLiteral("5000以上"), texts.cases()[i].text, QString()});
+  }
+  QTemporaryDir folder;
+  testing::OpenPriceDb db(testing::SmallCatalogue(folder, {table}));
+  Open(std::make_unique<PhoneWindow>(PhoneWindowSetup{
+      db.records, boxes_, [this](const QString& address) { return FetchPicture(address); }}));
+  Click("按钮6");
+  for (std::size_t i = 0; i < texts.cases().size(); ++i) {
+    SCOPED_TRACE(texts.cases()[i].what);
+    ClickRow(kList, 0, QStringLiteral("机型%1").arg(i));
+    EXPECT_EQ(Description(), QStringLiteral("简  介:") + texts.cases()[i].text);
+    EXPECT_TRUE(testing::ShowsLiterally(Control<QLabel>("透明标签30")));
+  }
+  window_.reset();  // before the database it reads
 }
 
 TEST_F(PhoneWindowTest, ADoubleClickCopiesTheSummaryAndSaysSo) {

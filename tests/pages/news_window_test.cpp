@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "../platform/literal_text.h"
 #include "../platform/recording_url_opener.h"
 #include "../skin/skin_test_support.h"
 
@@ -127,6 +128,17 @@ TEST_F(NewsWindowTest, ATextAnnouncementDropsTheEarlierPicture) {
   ASSERT_FALSE(Control("图片框1")->pixmap().isNull());
   window_->showTextAnnouncement(QStringLiteral("周末特惠"), "https://x.example/");
   EXPECT_TRUE(Control("图片框1")->pixmap().isNull());
+}
+
+TEST_F(NewsWindowTest, AnAnnouncementIsShownAsItStandsNeverAsMarkup) {
+  const testing::OutsideTexts texts;
+  for (const testing::OutsideText& text : texts.cases()) {
+    SCOPED_TRACE(text.what);
+    window_->showTextAnnouncement(text.text, QStringLiteral("http://example.com/"));
+    EXPECT_EQ(Control("透明标签1")->text(), text.text);
+    EXPECT_TRUE(testing::ShowsLiterally(Control("透明标签1")));
+    Picture();  // painted too
+  }
 }
 
 TEST_F(NewsWindowTest, PictureAnnouncementShowsThePictureBox) {

@@ -1,7 +1,9 @@
 #include "pages/web_page_window.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -63,6 +65,44 @@ TEST_F(WebPageWindowTest, APageThatCannotBeLoadedIsLeftToTheBrowser) {
                           [](const QWidget* widget) { return widget->isVisible(); }),
             1);
   SaveScreen(window.grab().toImage(), QStringLiteral("info_home_window_unreachable"));
+}
+
+// A page that keeps calling alert() and asks questions: other windows stay usable all along.
+TEST_F(WebPageWindowTest, APageThatKeepsShowingDialogsLocksNothing) {
+  HomeWindow window(WebHost());
+  window.show();
+  ASSERT_TRUE(Loaded(window.browser()));
+  // Whatever box waits for an answer is answered (the test would hang otherwise) and noted.
+  bool waitedForAnAnswer = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      waitedForAnAnswer = true;
+      dialog->reject();
+    }
+  });
+  answer.start(20);
+  window.browser()->setHtml(QStringLiteral(
+      "<script>for (let i = 0; i < 200; ++i) alert('<b>' + i + '</b>');"
+      "document.title = 'confirm ' + confirm('?') + ', prompt ' + prompt('?', 'x');</script>"));
+  ASSERT_TRUE(PumpEventsUntil(
+      [&] { return window.browser()->title() == QStringLiteral("confirm false, prompt null"); },
+      30000))
+      << window.browser()->title().toStdString();
+  EXPECT_FALSE(waitedForAnAnswer);
+
+  // One box: the first alert, its text as the page wrote it; the rest came too soon.
+  QList<QMessageBox*> boxes;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box != nullptr && box->isVisible()) boxes.append(box);
+  }
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0]->text(), QStringLiteral("<b>0</b>"));
+  EXPECT_EQ(boxes[0]->textFormat(), Qt::PlainText);
+  EXPECT_EQ(boxes[0]->windowTitle(), QStringLiteral("Tarvelo"));
+  EXPECT_FALSE(boxes[0]->isModal());
+  boxes[0]->close();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <thread>
 
+#include "literal_text.h"
 #include "pump_events.h"
 
 namespace tarvelo {
@@ -27,6 +28,8 @@ struct SeenBox {
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
+  bool literal = false;  // the text shown as it stands
+  std::string why = {};
 };
 
 // Presses `button` in the first message box that opens, remembering what it showed.
@@ -38,6 +41,10 @@ void AnswerNextBox(QMessageBox::StandardButton button, SeenBox& seen) {
       if (!box || !box->isVisible()) continue;
       seen = {box->windowTitle(), box->text(), box->icon(),
               static_cast<int>(box->buttons().size())};
+      const ::testing::AssertionResult literal =
+          testing::ShowsLiterally(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+      seen.literal = literal;
+      seen.why = literal.message();
       box->button(button)->click();
       timer->deleteLater();
       return;
@@ -119,6 +126,19 @@ TEST(MessageBox, AHandlersBoxAndWhatFollowsItGoWithTheirContext) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(log, QStringList{"box 关闭中"});
+}
+
+TEST(MessageBox, OutsideTextIsShownAsItStands) {
+  QtMessagePresenter presenter;
+  const testing::OutsideTexts texts;
+  for (const testing::OutsideText& text : texts.cases()) {
+    SCOPED_TRACE(text.what);
+    SeenBox seen;
+    AnswerNextBox(QMessageBox::Ok, seen);
+    presenter.show(ProgramBox(text.text, MessageIcon::Information));
+    EXPECT_EQ(seen.text, text.text);
+    EXPECT_TRUE(seen.literal) << seen.why;
+  }
 }
 
 }  // namespace
