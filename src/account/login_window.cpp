@@ -47,11 +47,8 @@ void LoginWindow::clearPassword() {
   controls_.编辑框2->clear();
 }
 
-bool LoginWindow::rememberCredentials() const {
-  const CredentialWrite written = credentials_.write({account(), password()});
-  // A program folder that cannot be written would forget the login without a word.
-  if (!written) boxes_.show(ProgramBox(written.failure, MessageIcon::Warning));
-  return static_cast<bool>(written);
+CredentialWrite LoginWindow::rememberCredentials() const {
+  return credentials_.write({account(), password()});
 }
 
 void LoginWindow::fillFromCredentialFile() {

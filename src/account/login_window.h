@@ -25,9 +25,9 @@ class LoginWindow : public QDialog {
   QString password() const;
   // After a refused login: the account stays for another try.
   void clearPassword();
-  // After an accepted login: replaces the credential file with the two boxes' texts; a file
-  // that cannot be written is reported in a box.
-  bool rememberCredentials() const;
+  // After an accepted login: replaces the credential file with the two boxes' texts. The caller
+  // reports a failure: it runs inside a server message's handler, where no box may wait.
+  CredentialWrite rememberCredentials() const;
 
  private:
   void fillFromCredentialFile();

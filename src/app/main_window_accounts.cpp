@@ -69,7 +69,10 @@ void MainWindow::acceptLogin(const QString& memberLevel) {
   showLoggedIn(userName, memberLevel);
   serverLink_->sendMessage(MarkupsRequest(memberLevel));
   checkPriceDb();
-  loginWindow_->rememberCredentials();
+  // A program folder that cannot be written would forget the login without a word.
+  const CredentialWrite written = loginWindow_->rememberCredentials();
+  if (!written)
+    ShowBoxAfterHandler(this, *boxes_, ProgramBox(written.failure, MessageIcon::Warning));
 }
 
 // The boxes wait until the message's handler has returned (see ShowBoxAfterHandler); what

@@ -109,13 +109,11 @@ TEST_F(LoginWindowTest, AProgramFolderThatCannotBeWrittenIsReportedOnce) {
   }
   window_ = std::make_unique<LoginWindow>(CredentialFile(notAFolder, settings_), link_, boxes_);
   type(QStringLiteral("demo"), QStringLiteral("secret"));
-  EXPECT_FALSE(window_->rememberCredentials());
-  ASSERT_EQ(boxes_.shown().size(), 1);
-  const MessageBoxRequest box = boxes_.shown().constFirst();
-  EXPECT_EQ(box.shownTitle(), QStringLiteral("Tarvelo"));
-  EXPECT_TRUE(box.text.contains(notAFolder)) << box.text.toStdString();
-  EXPECT_TRUE(box.text.contains(QStringLiteral("下次登录时需要重新输入")))
-      << box.text.toStdString();
+  const CredentialWrite written = window_->rememberCredentials();
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(written.failure.contains(notAFolder)) << written.failure.toStdString();
+  EXPECT_TRUE(written.failure.contains(QStringLiteral("下次登录时需要重新输入")))
+      << written.failure.toStdString();
 }
 
 TEST_F(LoginWindowTest, AnUnusableFileLeavesTheBoxesEmptyButFocusesThePassword) {

@@ -189,7 +189,8 @@ TEST_F(PhoneWindowTest, ADescriptionIsShownAsItStandsNeverAsMarkup) {
   QTemporaryDir folder;
   testing::OpenPriceDb db(testing::SmallCatalogue(folder, {table}));
   Open(std::make_unique<PhoneWindow>(PhoneWindowSetup{
-      db.records, boxes_, [this](const QString& address) { return FetchPicture(address); }}));
+      db.records, boxes_,
+      [this](const QString& address, HttpCancel&) { return FetchPicture(address); }}));
   Click("按钮6");
   for (std::size_t i = 0; i < texts.cases().size(); ++i) {
     SCOPED_TRACE(texts.cases()[i].what);
