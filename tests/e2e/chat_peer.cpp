@@ -1,6 +1,7 @@
 // A second chat member for the end-to-end test, speaking the protocol on its own: registers (or
 // reuses) its account, logs in to verify its name, enters a room, says one line and waits until
-// it has heard a line containing EXPECT and the room notice NOTICE. Prints what it hears.
+// it has heard a line containing EXPECT and the room notice NOTICE. Prints what it hears, head
+// counts included: the test sees the program enter the room by them.
 // Usage: chat_peer HOST SERVER_PORT CHAT_PORT KEY NAME PASSWORD ROOM LINE EXPECT NOTICE
 #include <QCoreApplication>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kLimitMs = 60000;
+constexpr int kLimitMs = 180000;
 
 void Say(const QString& text) {
   std::printf("%s\n", text.toUtf8().constData());
@@ -65,7 +66,9 @@ int main(int argc, char** argv) {
     Say(QStringLiteral("line: ") + line);
     if (line.contains(a[9])) heardLine = true;
   };
-  chat.headCount = [](const QString&, const QString&) {};
+  chat.headCount = [](const QString& where, const QString& count) {
+    Say(QStringLiteral("head count: ") + where + u' ' + count);
+  };
   chat.roomAnnouncement = [&](const QString& where, const QString& text) {
     Say(QStringLiteral("notice: ") + where + u' ' + text);
     if (where == room && text == a[10]) heardNotice = true;

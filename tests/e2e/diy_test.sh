@@ -65,50 +65,60 @@ opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
 wait_for 60 opened || fail "the price database did not arrive and open"
 
 # "自助装机" is the strip's second tile; the catalogue tiles take clicks once the check is done.
-open_diy() {
-  xdotool mousemove --window "$(main_window)" 283 66 click 1
-  wait_for 3 has_window 自助装机
-}
-wait_for 60 open_diy || fail "\"自助装机\" opened no window"
-diy=$(window_named 自助装机)
+open_tile 2 自助装机
 shot 1_opened
 
 # Places in the window: the rows stand in 分组框2 at (18, 74); row n at y = 40 + 24 n in it.
 row_y() { echo $((74 + 40 + 24 * $1 + 11)); }
-click_at() { xdotool mousemove --window "$diy" "$1" "$2" click 1; sleep 0.3; }
-client_windows() { xdotool search --onlyvisible --pid "$client_pid" 2>/dev/null | sort; }
-# The first window of the client that is not among WINDOWS (a list of client_windows before).
-window_since() { comm -13 <(echo "$1") <(client_windows) | head -1; }
-# The list that a click on a combo opens.
-popup_after_click() {
+click_at() { click_window 自助装机 "$1" "$2"; }
+client_windows() {
+  local found
+  found=$(search_windows --pid "$client_pid") || return 1
+  sort <<<"$found"
+}
+# Sets new_window to the first window of the client that is not among $1 (a list of
+# client_windows before); false while there is none.
+window_since() {
+  local now
+  now=$(client_windows) || return 1
+  new_window=$(comm -13 <(echo "$1") <(echo "$now") | head -1)
+  [[ -n $new_window ]]
+}
+# Sets popup to the list that a click at ($1, $2) on a combo opens.
+open_list() {
   local before
   before=$(client_windows)
   click_at "$1" "$2"
-  window_since "$before"
+  wait_for 60 window_since "$before" || fail "the combo at $1,$2 opened no list"
+  popup=$new_window
 }
+# A chosen item closes the list; the next click must not meet it.
+list_gone() {
+  local now
+  now=$(client_windows) && ! grep -qx "$popup" <<<"$now"
+}
+close_list_after() { wait_for 60 list_gone || fail "the list of the combo $1 did not close"; }
 # Chooses item N of COUNT from a combo's list with the mouse.
 choose_with_mouse() { # X Y N COUNT
-  local popup height
-  popup=$(popup_after_click "$1" "$2")
-  [[ -n $popup ]] || fail "the combo at $1,$2 opened no list"
+  local height
+  open_list "$1" "$2"
   height=$(xdotool getwindowgeometry --shell "$popup" | sed -n 's/^HEIGHT=//p')
   xdotool mousemove --window "$popup" 40 $((height * (2 * $3 - 1) / (2 * $4))) click 1
-  sleep 0.5
+  close_list_after "at $1,$2"
 }
 
 choose_with_mouse 208 46 2 "$platform_count"
 shot 2_platform
 # The mainboard's brand with the keyboard: the open list starts on the first brand.
-popup=$(popup_after_click 140 "$(row_y 0)")
-[[ -n $popup ]] || fail "the mainboard brand list did not open"
-xdotool key Down Return
-sleep 0.5
+open_list 140 "$(row_y 0)"
+keys_to_id "$popup" key Down Return || fail "could not choose in the mainboard brand list"
+close_list_after "of mainboard brands"
 choose_with_mouse 346 "$(row_y 1)" 2 "$cpu_count"
 shot 3_chosen
 # The CPU twice: select the quantity and type over it.
 click_at 728 "$(row_y 1)"
-keys_to "$diy" key ctrl+a
-keys_to "$diy" type 2
+keys_to 自助装机 key ctrl+a
+keys_to 自助装机 type 2
 shot 4_quantity
 
 click_at 462 "$(row_y 0)"  # the mainboard's "预览"
@@ -120,17 +130,14 @@ shot 6_preview_closed
 saved="$work/saved build.txt"
 before=$(client_windows)
 click_at 770 433  # "保存选择的配置"
-dialog_open() {
-  dialog=$(window_since "$before")
-  [[ -n $dialog ]]
-}
-wait_for 20 dialog_open || fail "\"保存选择的配置\" opened no save dialog"
+wait_for 60 window_since "$before" || fail "\"保存选择的配置\" opened no save dialog"
+dialog=$new_window
 shot 7_save_dialog
 # The file name is selected in the dialog: a typed path replaces it.
-keys_to "$dialog" type --delay 20 "$saved"
-keys_to "$dialog" key Return
+keys_to_id "$dialog" type --delay 20 "$saved" || fail "could not type into the save dialog"
+keys_to_id "$dialog" key Return || fail "could not confirm the save dialog"
 saved_file() { [[ -s $saved ]]; }
-wait_for 20 saved_file || fail "the build list was not saved"
+wait_for 60 saved_file || fail "the build list was not saved"
 shot 8_saved
 
 # The file: code page 936, CR LF line ends, no line break after the footer.

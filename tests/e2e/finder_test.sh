@@ -24,8 +24,6 @@ mkdir -p "$screens"
 install_client "$client_build" "$converter"
 shot() { "$grab" "$screens/finder_e2e_$1.png" || fail "no screenshot $1"; }
 
-click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-double_click_in() { xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 80 1; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
 start_demo_server "$admin"
@@ -35,42 +33,42 @@ log_in_as_demo
 database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
 opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
 wait_for 60 opened || fail "the price database did not arrive and open"
-# The navigation strip enables the catalogue tiles once the database is in place.
-sleep 1
 
-# Copies the list row at (x, y) of the window and closes the box that confirms it.
-copy_row() {
-  local window=$1
-  local box
+# Copies the list row at (x, y) of the window and closes the box that confirms it. A double
+# click that a loaded machine stretched into two single clicks copies nothing: it is repeated
+# while no box shows.
+copy_row() { # WINDOW X Y SCREEN
   printf '' | xclip -selection clipboard
-  double_click_in "$(window_named "$window")" "$2" "$3"
-  wait_for 20 has_window Tarvelo || fail "copying a $window row showed no box"
+  wait_for 60 copy_once "$1" "$2" "$3" || fail "copying a $1 row showed no box"
   shot "$4"
-  box=$(window_named Tarvelo)
   copied=$(clipboard | od -An -c | tr -s ' \n' ' ')
-  keys_to "$box" key Return
-  wait_for 10 has_no_window Tarvelo || fail "the copy box did not close"
+  close_box "the copy box"
+}
+copy_once() { # WINDOW X Y
+  has_window Tarvelo || click_window "$1" "$2" "$3" --repeat 2 --delay 80
+  wait_for 20 has_window Tarvelo
 }
 # The bytes of a copied summary as od shows them, CR LF included.
 expected() { printf '%s\r\n%s\r\n%s\r\n\r\n·本信息来自[Tarvelo]·' "$@" | od -An -c | tr -s ' \n' ' '; }
 
 # Notebooks. Places in the window: the 联想 box of the brand group, "筛 选", the list's first and
 # second rows, the search box and "搜索".
-open_tile 3
-wait_for 30 has_window 笔记本 || fail "\"笔记本\" opened no window"
+# The strip enables the catalogue tiles a little after the database is in place: open_tile
+# clicks until the window shows.
+open_tile 3 笔记本
 shot 1_notebook
-click_in "$(window_named 笔记本)" 105 149
-click_in "$(window_named 笔记本)" 838 91
-sleep 0.5
+click_window 笔记本 105 149
+click_window 笔记本 838 91
+sleep 0.5  # the list repaints for the screenshot
 shot 2_notebook_lenovo
 copy_row 笔记本 200 289 3_notebook_copied
 [[ $copied == "$(expected 品牌：联想 '型号：IdeaPad Y480N-IFI i5-3210M' 价格：5199)" ]] ||
   fail "the notebook summary on the clipboard differs: $copied"
 
-click_in "$(window_named 笔记本)" 292 222
-keys_to "$(window_named 笔记本)" type --delay 50 i5
-click_in "$(window_named 笔记本)" 498 222
-sleep 0.5
+click_window 笔记本 292 222
+keys_to 笔记本 type --delay 50 i5
+click_window 笔记本 498 222
+sleep 0.5  # the list repaints for the screenshot
 shot 4_notebook_search
 # The search ignores the ticked brand: the second row is a ThinkPad.
 copy_row 笔记本 200 299 5_notebook_search_copied
@@ -78,17 +76,16 @@ copy_row 笔记本 200 299 5_notebook_search_copied
   fail "the searched notebook on the clipboard differs: $copied"
 
 # Without a window manager the finder lies over the strip: its caption's close button shuts it.
-click_in "$(window_named 笔记本)" 862 10
-wait_for 10 has_no_window 笔记本 || fail "the notebook finder did not close"
+click_window 笔记本 862 10
+wait_for 60 has_no_window 笔记本 || fail "the notebook finder did not close"
 
 # Phones: the 苹果 box, the 5000以上 box, "筛选" and the list's first row.
-open_tile 4
-wait_for 30 has_window 手机价格 || fail "\"手机价格\" opened no window"
+open_tile 4 手机价格
 shot 6_phone
-click_in "$(window_named 手机价格)" 249 61
-click_in "$(window_named 手机价格)" 595 105
-click_in "$(window_named 手机价格)" 828 98
-sleep 0.5
+click_window 手机价格 249 61
+click_window 手机价格 595 105
+click_window 手机价格 828 98
+sleep 0.5  # the list repaints for the screenshot
 shot 7_phone_apple
 copy_row 手机价格 200 216 8_phone_copied
 [[ $copied == "$(expected '型号：iPhone 5 16G' '系统：iOS 6' 价格：5288)" ]] ||

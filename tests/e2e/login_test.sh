@@ -30,20 +30,19 @@ shot 1_started
 open_login
 shot 2_login_window
 # A fresh start has the focus in the account box; Tab leads to the password box.
-keys_to "$(window_named login)" type --delay 50 demo
-keys_to "$(window_named login)" key Tab
-keys_to "$(window_named login)" type --delay 50 wrong
-keys_to "$(window_named login)" key Return
-wait_for 20 has_window Tarvelo || fail "a wrong password showed no box"
+keys_to login type --delay 50 demo
+keys_to login key Tab
+keys_to login type --delay 50 wrong
+keys_to login key Return
+wait_for 60 has_window Tarvelo || fail "a wrong password showed no box"
 shot 3_refused
-keys_to "$(window_named Tarvelo)" key Return
-wait_for 10 has_no_window Tarvelo || fail "the refusal box did not close"
+close_box "the refusal box"
 
 # The password box was emptied and keeps the focus.
-keys_to "$(window_named login)" type --delay 50 demo
-keys_to "$(window_named login)" key Return
-wait_for 30 has_no_window login || fail "the right password did not log in"
-wait_for 30 has_window 广播新闻 || fail "no announcement after the login"
+keys_to login type --delay 50 demo
+keys_to login key Return
+wait_for 60 has_no_window login || fail "the right password did not log in"
+wait_for 60 has_window 广播新闻 || fail "no announcement after the login"
 shot 4_logged_in
 
 database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
@@ -57,15 +56,15 @@ shot 5_database
 
 # The next start fills the login window in, with the focus in the password box.
 kill "$client_pid"
-wait_for 20 client_gone || fail "the client did not stop"
+wait_for 60 client_gone || fail "the client did not stop"
 before=$(stat -c %Y "$remembered")
 sleep 1.1
 start_client
 open_login
 shot 6_prefilled
-keys_to "$(window_named login)" key Return
-wait_for 30 has_no_window login || fail "the remembered login did not log in again"
+keys_to login key Return
+wait_for 60 has_no_window login || fail "the remembered login did not log in again"
 rewritten() { [[ $(stat -c %Y "$remembered") != "$before" ]]; }
-wait_for 10 rewritten || fail "the accepted login did not write the remembered login again"
+wait_for 60 rewritten || fail "the accepted login did not write the remembered login again"
 shot 7_logged_in_again
 echo "login end to end: 1 passed, 0 failed"

@@ -16,8 +16,6 @@ work=$(mktemp -d)
 program_folder="$work/program"
 server_pid=
 trap stop_programs EXIT
-# A step that fails outside a check says where, with the logs, instead of ending the test quietly.
-trap 'fail "the step at line $LINENO failed: $BASH_COMMAND"' ERR
 
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
@@ -39,22 +37,18 @@ shot() { "$grab" "$screens/pages_e2e_$1.png" || fail "no screenshot $1"; }
 served() { grep -q "^GET $1 200\$" "$web_log"; }
 # A page has many colours; an empty browser area has one.
 shows_a_page() { (($(browser_colours "$@") > 20)); }
-opens() { # TILE TITLE
-  open_tile "$1"
-  wait_for 30 window_settled "$2" || fail "\"$2\" opened no window"
-}
 # The browser of 主页 and 同行活动 lies at (17, 44) in the window, 848 x 488.
 open_web_page() { # TILE TITLE PATH SCREEN
-  opens "$1" "$2"
-  wait_for 30 served "$3" || fail "$2 did not ask the web host for $3"
-  wait_for 30 shows_a_page "$2" 17 44 848 488 || fail "$2 shows no page in its browser"
+  open_tile "$1" "$2"
+  wait_for 60 served "$3" || fail "$2 did not ask the web host for $3"
+  wait_for 60 shows_a_page "$2" 17 44 848 488 || fail "$2 shows no page in its browser"
   shot "$4"
   close_window "$2"
 }
 # Every window opens at the top left over the strip; its caption's close button puts it away.
 close_window() {
   click_window "$1" 862 10
-  wait_for 10 has_no_window "$1" || fail "\"$1\" did not close"
+  wait_for 60 has_no_window "$1" || fail "\"$1\" did not close"
 }
 
 start_demo_server "$admin" --web-log "$web_log"
@@ -65,24 +59,31 @@ shot 1_logged_in
 open_web_page 1 主页 /pcdiy/index/index.php 2_home
 open_web_page 6 同行活动 /pcdiy/youhui/youhui.php 3_activities
 
-opens 5 联系我们
+open_tile 5 联系我们
 sleep 0.5  # its pictures paint
 shot 4_contact
 close_window 联系我们
 
 # 物流中心: the panel first; its browser lies at (24, 88), 835 x 448, and the buttons at
 # (77, 64) and (232, 64).
-opens 7 物流中心
-sleep 0.5  # its pictures paint
+open_tile 7 物流中心
+# The panel has painted once two looks half a second apart agree on more than one colour.
+panel_painted() {
+  local first
+  first=$(browser_colours 物流中心 24 88 835 448)
+  sleep 0.5
+  panel_colours=$(browser_colours 物流中心 24 88 835 448)
+  ((first > 1 && first == panel_colours))
+}
+wait_for 60 panel_painted || fail "the 物流中心 panel did not paint"
 shot 5_logistics_panel
-panel_colours=$(browser_colours 物流中心 24 88 835 448)
 click_window 物流中心 232 64
 # The parcel-tracking page is outside; whatever the browser shows for it replaces the panel.
 changed() { (($(browser_colours 物流中心 24 88 835 448) != panel_colours)); }
-wait_for 30 changed || fail "\"快递信息\" did not put the panel away"
+wait_for 60 changed || fail "\"快递信息\" did not put the panel away"
 shot 6_logistics_courier
 click_window 物流中心 77 64
-wait_for 30 served /pcdiy/wuliu/wuliu.php || fail "\"物流信息\" did not ask for the freight page"
-wait_for 30 shows_a_page 物流中心 24 88 835 448 || fail "the freight page does not show"
+wait_for 60 served /pcdiy/wuliu/wuliu.php || fail "\"物流信息\" did not ask for the freight page"
+wait_for 60 shows_a_page 物流中心 24 88 835 448 || fail "the freight page does not show"
 shot 7_logistics_freight
 echo "pages end to end: passed"

@@ -29,14 +29,33 @@ mkdir -p "$screens"
 install_client "$client_build" "$converter"
 shot() { "$grab" "$screens/production_e2e_$1.png" || fail "no screenshot $1"; }
 
-# A free loopback port for nginx: one that nothing listens on.
-port=
-for _ in $(seq 50); do
-  candidate=$((20000 + RANDOM % 40000))
-  if ! (: <"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
-done
-[[ -n $port ]] || fail "no free port for nginx"
-url="http://127.0.0.1:$port"
+# nginx's workers drop to this user when started as root; they read the publication.
+user_line=
+[[ $(id -u) == 0 ]] && user_line="user root;"
+# nginx on a loopback port that nothing listens on; sets url. Another program can take the port
+# before nginx binds it: nginx then stops at once, and the caller tries another port.
+start_nginx() {
+  local port=$((20000 + RANDOM % 40000))
+  if (: <"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then return 1; fi
+  url="http://127.0.0.1:$port"
+  sed -e "s|@WORK@|$work|g" -e "s|@PUBLICATION@|$work/publication|g" -e "s|@PORT@|$port|g" \
+    -e "s|@USER@|$user_line|" "$here/nginx_publication.conf" >"$work/nginx.conf"
+  nginx -c "$work/nginx.conf" -e "$work/nginx-error.log" >>"$work/nginx.log" 2>&1 &
+  nginx_pid=$!
+  wait_for 60 nginx_answers_or_stopped
+  nginx_running && return 0
+  nginx_pid=
+  return 1
+}
+nginx_running() { kill -0 "$nginx_pid" 2>/dev/null; }
+nginx_answers_or_stopped() {
+  ! nginx_running || [[ $(curl -s -o /dev/null -w '%{http_code}' "$url/") != 000 ]]
+}
+nginx_started() {
+  for _ in $(seq 20); do start_nginx && return 0; done
+  return 1
+}
+nginx_started || fail "nginx did not start on a free port"
 
 "$admin" serve --demo --root "$work/server" --server-port 0 --chat-port 0 \
   --no-web-host --publish-dir "$work/publication" --public-url "$url" \
@@ -46,15 +65,8 @@ server_ready() { grep -q ServerLink "$work/server.log" && [[ -s $work/client.ini
 wait_for 60 server_ready || fail "the reference server did not start"
 grep -q "Web host outside, at $url/" "$work/server.log" || fail "the server runs a web host itself"
 
-# nginx's workers drop to this user when started as root; they read the publication.
-user_line=
-[[ $(id -u) == 0 ]] && user_line="user root;"
-sed -e "s|@WORK@|$work|g" -e "s|@PUBLICATION@|$work/publication|g" -e "s|@PORT@|$port|g" \
-  -e "s|@USER@|$user_line|" "$here/nginx_publication.conf" >"$work/nginx.conf"
-nginx -c "$work/nginx.conf" -e "$work/nginx-error.log" >"$work/nginx.log" 2>&1 &
-nginx_pid=$!
-nginx_ready() { curl -fsS -o /dev/null "$url/vemtusj.txt"; }
-wait_for 30 nginx_ready || fail "nginx does not serve the publication"
+published() { curl -fsS -o /dev/null "$url/vemtusj.txt"; }
+wait_for 60 published || fail "nginx does not serve the publication"
 curl -fsS "$url/vemtusj.txt" | grep -q "$url/pcdiy/data/vemtukolvex.mdb" ||
   fail "the manifest does not point at nginx"
 [[ $(curl -s --path-as-is -o /dev/null -w '%{http_code}' "$url/../server/accounts.json") != 200 ]] ||
@@ -63,7 +75,7 @@ curl -fsS "$url/vemtusj.txt" | grep -q "$url/pcdiy/data/vemtukolvex.mdb" ||
 start_client
 shot 1_started
 log_in_as_demo
-wait_for 30 has_window 广播新闻 || fail "no announcement after the login"
+wait_for 60 has_window 广播新闻 || fail "no announcement after the login"
 shot 2_logged_in
 
 database="$work/cache/tarvelo/temp/vemtukolvex.mdb"

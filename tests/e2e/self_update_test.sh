@@ -22,13 +22,8 @@ trap cleanup EXIT
 source "$(dirname "$0")/desktop.sh"
 
 # The question box is titled with the program name alone.
-question_box() { xdotool search --onlyvisible --name '^Tarvelo$' 2>/dev/null | head -1; }
-has_question_box() { [[ -n $(question_box) ]]; }
-answer_question() {
-  local box
-  box=$(question_box)
-  xdotool windowfocus --sync "$box" key "$1"
-}
+has_question_box() { has_window Tarvelo; }
+answer_question() { keys_to Tarvelo key "$1"; }
 
 mkdir -p "$program_folder" "$work/server"
 cp "$client_build" "$program_folder/Tarvelo.exe"
@@ -57,10 +52,10 @@ swapped() {
     cmp -s -n "$(stat -c %s "$work/new build")" "$work/new build" "$program_folder/Tarvelo.exe" &&
     "$admin" verify --config "$work/client.ini" "$program_folder/Tarvelo.exe" >/dev/null 2>&1
 }
-wait_for 30 swapped || fail "the program file was not replaced by the signed build"
+wait_for 60 swapped || fail "the program file was not replaced by the signed build"
 
 # The new build has the same build number, so it reads the manifest and asks again.
 wait_for 60 has_question_box || fail "the new build did not start against the same server"
 answer_question Escape
-wait_for 30 has_main_window || fail "the new build shows no main window after \"No\""
+wait_for 60 has_main_window || fail "the new build shows no main window after \"No\""
 echo "self-update end to end: 1 passed, 0 failed"

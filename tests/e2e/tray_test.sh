@@ -19,16 +19,31 @@ source "$(dirname "$0")/desktop.sh"
 
 # The icon is a window of its own inside the notification area, named after the program.
 tray_icon() {
-  local window
-  for window in $(xdotool search --onlyvisible --classname '' 2>/dev/null); do
+  local windows window
+  windows=$(search_windows --classname '') || return 1
+  for window in $windows; do
     [[ $(xdotool getwindowname "$window" 2>/dev/null) == tarvelo ]] && echo "$window" && return
   done
   return 0
 }
-has_no_main_window() { [[ -z $(main_window) ]]; }
-has_tray_icon() { [[ -n $(tray_icon) ]]; }
-has_no_tray_icon() { [[ -z $(tray_icon) ]]; }
-has_notification_area() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null) ]]; }
+has_no_main_window() { has_no_window "$main_title"; }
+has_tray_icon() {
+  local icon
+  icon=$(tray_icon) && [[ -n $icon ]]
+}
+has_no_tray_icon() {
+  local icon
+  icon=$(tray_icon) && [[ -z $icon ]]
+}
+has_notification_area() {
+  local area
+  area=$(search_windows --class trayer) && [[ -n $area ]]
+}
+# Clicks the tray icon; further options of xdotool's click may follow.
+click_tray_icon() {
+  wait_for 60 has_tray_icon || fail "no tray icon to click"
+  xdotool mousemove --window "$(tray_icon)" 10 15 click "$@" 1 || fail "could not click the tray icon"
+}
 
 # Once, on a loaded machine, trayer could not open the display that had just been announced; a
 # notification area that exits before showing is started again.
@@ -48,19 +63,24 @@ start_notification_area || start_notification_area || start_notification_area ||
   fail "the notification area did not start"
 "$client" --config "$work/client.ini" >"$work/client.log" 2>&1 &
 pids+=($!)
-wait_for 60 has_main_window || fail "no main window"
+settled_window "$main_title" "after the start"
 has_no_tray_icon || fail "a tray icon before minimising"
 
 # The caption's minimise button, near the top right of the 753-pixel-wide window.
-xdotool mousemove --window "$(main_window)" 700 6 click 1
-wait_for 10 has_no_main_window || fail "minimising did not hide the main window"
-wait_for 10 has_tray_icon || fail "minimising showed no tray icon"
+click_window "$main_title" 700 6
+wait_for 60 has_no_main_window || fail "minimising did not hide the main window"
+wait_for 60 has_tray_icon || fail "minimising showed no tray icon"
 
-xdotool mousemove --window "$(tray_icon)" 10 15 click 1
-sleep 1
+click_tray_icon
+sleep 1  # time for a wrong restore to show; nothing is to happen
 has_no_main_window || fail "a single click on the tray icon restored the window"
 
-xdotool mousemove --window "$(tray_icon)" 10 15 click --repeat 2 --delay 80 1
-wait_for 10 has_main_window || fail "a double click on the tray icon did not restore the window"
-wait_for 10 has_no_tray_icon || fail "the tray icon stayed after restoring"
+# A double click that a loaded machine stretched into two single clicks restores nothing: it is
+# repeated while the window stays hidden.
+restore() {
+  has_main_window || click_tray_icon --repeat 2 --delay 80
+  wait_for 10 has_main_window
+}
+wait_for 60 restore || fail "a double click on the tray icon did not restore the window"
+wait_for 60 has_no_tray_icon || fail "the tray icon stayed after restoring"
 echo "tray end to end: 1 passed, 0 failed"

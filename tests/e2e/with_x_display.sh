@@ -17,13 +17,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
+say() { echo "with_x_display.sh: $*" >&2; }
+# Polls a condition every tenth of a second for at most $1 seconds of the clock.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
 # The server writes its display number, and a line end, once it accepts clients.
-for _ in $(seq 600); do
-  [[ $(wc -l <"$folder/display") -ge 1 ]] && break
-  kill -0 "$server" 2>/dev/null || { cat "$folder/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
+announced() {
+  [[ $(wc -l <"$folder/display") -ge 1 ]] && return 0
+  kill -0 "$server" 2>/dev/null || { say "the X server stopped:"; cat "$folder/xvfb.log" >&2; exit 1; }
+  return 1
+}
+wait_for 60 announced || { say "the X server announced no display within a minute"; exit 1; }
 number=$(head -n 1 "$folder/display")
-[[ -n $number ]] || { echo "with_x_display.sh: the X server did not start" >&2; exit 1; }
+[[ $number =~ ^[0-9]+$ ]] || { say "the X server announced no display number: '$number'"; exit 1; }
+# A client must get through before the test starts any.
+answers() { DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; }
+wait_for 60 answers || { say "display :$number does not answer"; exit 1; }
 # Everything the command starts draws on this display, whatever platform the caller chose.
 DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$@"
