@@ -33,6 +33,27 @@ void WaitFor(const std::function<bool()>& condition) {
   while (!condition()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// A chat window shown and connected to a server of the benchmark's own, which writes the lines.
+struct ConnectedChatWindow {
+  ConnectedChatWindow() {
+    server.listen(QHostAddress::LocalHost);
+    window = std::make_unique<tarvelo::ChatWindow>(
+        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
+                           QStringLiteral("demo")},
+        boxes);
+    window->show();
+    WaitFor([&] { return server.hasPendingConnections(); });
+    peer = server.nextPendingConnection();
+    QCoreApplication::processEvents();
+  }
+  const QTextDocument* transcript() const { return window->controls().编辑框1->document(); }
+
+  QTcpServer server;
+  SilentPresenter boxes;
+  std::unique_ptr<tarvelo::ChatWindow> window;
+  QTcpSocket* peer = nullptr;
+};
+
 void BM_ThousandIncomingLines(benchmark::State& state) {
   const tarvelo::DataCipher cipher{QByteArray(kKey)};
   QByteArray burst;
@@ -46,27 +67,17 @@ void BM_ThousandIncomingLines(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    SilentPresenter boxes;
-    auto window = std::make_unique<tarvelo::ChatWindow>(
-        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
-                           QStringLiteral("demo")},
-        boxes);
-    window->show();
-    WaitFor([&] { return server.hasPendingConnections(); });
-    QTcpSocket* peer = server.nextPendingConnection();
-    QCoreApplication::processEvents();
-    const QPlainTextEdit* transcript = window->controls().编辑框1;
+    auto chat = std::make_unique<ConnectedChatWindow>();
+    const QPlainTextEdit* transcript = chat->window->controls().编辑框1;
     state.ResumeTiming();
 
-    peer->write(burst);
-    peer->flush();
+    chat->peer->write(burst);
+    chat->peer->flush();
     WaitFor([&] { return transcript->blockCount() >= 3 * kLines; });
     QCoreApplication::processEvents();  // what the lines left for the event loop: repaints
 
     state.PauseTiming();
-    window.reset();
+    chat.reset();
     state.ResumeTiming();
   }
   state.counters["per_line_us"] = benchmark::Counter(
@@ -84,28 +95,18 @@ void BM_OneLongLine(benchmark::State& state) {
       tarvelo::EncodeMessage({"msbox", QString(length, QLatin1Char('x'))}, cipher));
   for (auto _ : state) {
     state.PauseTiming();
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    SilentPresenter boxes;
-    auto window = std::make_unique<tarvelo::ChatWindow>(
-        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
-                           QStringLiteral("demo")},
-        boxes);
-    window->show();
-    WaitFor([&] { return server.hasPendingConnections(); });
-    QTcpSocket* peer = server.nextPendingConnection();
-    QCoreApplication::processEvents();
-    const QTextDocument* transcript = window->controls().编辑框1->document();
+    auto chat = std::make_unique<ConnectedChatWindow>();
+    const QTextDocument* transcript = chat->transcript();
     state.ResumeTiming();
 
-    peer->write(frame);
-    peer->flush();
+    chat->peer->write(frame);
+    chat->peer->flush();
     // Whole or cut, the line is shown once the document holds a few thousand characters.
     WaitFor([&] { return transcript->characterCount() > std::min<qsizetype>(length, 4000); });
     QCoreApplication::processEvents();
 
     state.PauseTiming();
-    window.reset();
+    chat.reset();
     state.ResumeTiming();
   }
   state.counters["compressed_bytes"] = static_cast<double>(frame.size());
@@ -132,22 +133,12 @@ void BM_ManyLinesMemory(benchmark::State& state) {
   }
   const QString last = QStringLiteral("第%1行").arg(kManyLines - 1);
   for (auto _ : state) {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    SilentPresenter boxes;
-    auto window = std::make_unique<tarvelo::ChatWindow>(
-        tarvelo::ChatSetup{QStringLiteral("127.0.0.1"), server.serverPort(), kKey,
-                           QStringLiteral("demo")},
-        boxes);
-    window->show();
-    WaitFor([&] { return server.hasPendingConnections(); });
-    QTcpSocket* peer = server.nextPendingConnection();
-    QCoreApplication::processEvents();
-    const QTextDocument* transcript = window->controls().编辑框1->document();
+    auto chat = std::make_unique<ConnectedChatWindow>();
+    const QTextDocument* transcript = chat->transcript();
     const long before = ResidentKb();
 
-    peer->write(burst);
-    peer->flush();
+    chat->peer->write(burst);
+    chat->peer->flush();
     // The last line is followed by two line breaks, so by two blocks.
     WaitFor([&] { return transcript->lastBlock().previous().previous().text() == last; });
     QCoreApplication::processEvents();
