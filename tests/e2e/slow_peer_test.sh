@@ -84,7 +84,7 @@ start_probe "$probe" "$probe_limit_ms"
 shot 1_started
 
 open_login
-keys_to "$(window_named login)" key Return
+press_enter_in login
 wait_for 30 has_no_window login || fail "the remembered login did not log in"
 shot 2_logged_in
 
@@ -96,7 +96,7 @@ close_window() {
 }
 open_and_wait() { # TILE TITLE SECONDS SCREEN
   open_it() {
-    open_tile "$1"
+    click_tile "$1"
     wait_for 3 has_window "$2"
   }
   wait_for 60 open_it "$1" "$2" || fail "\"$2\" opened no window"

@@ -74,3 +74,13 @@ check_canary() {
 }
 
 client_alive() { kill -0 "$client_pid" 2>/dev/null; }
+
+# Driving the client by window id and tile number, as these tests need whatever the title-based
+# helpers of desktop.sh do.
+keys_to_window() { # ID XDOTOOL_ARGUMENTS...
+  xdotool windowfocus --sync "$1" && xdotool "${@:2}"
+}
+press_enter_in() { keys_to_window "$(window_named "$1")" key Return; }
+click_tile() { # 1 to 8: the strip's canvas is at (181, 34), tiles 70 pixels apart
+  xdotool mousemove --window "$(main_window)" $((181 + 70 * ($1 - 1) + 32)) 64 click 1
+}

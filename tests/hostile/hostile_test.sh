@@ -153,6 +153,16 @@ start_watched_client() {
   start_probe "$probe" "$probe_limit_ms"
 }
 
+# The login window filled in with demo and the password $1, sent with Enter.
+submit_login() {
+  open_login
+  local login
+  login=$(window_named login)
+  keys_to_window "$login" type --delay 50 demo
+  keys_to_window "$login" key Tab
+  keys_to_window "$login" type --delay 50 "$1"
+  keys_to_window "$login" key Return
+}
 logged_in() { says server 'logged in'; }
 log_in() {
   log_in_as_demo
@@ -160,7 +170,7 @@ log_in() {
 }
 # The chat window (titled 主页), once the fake server has answered its room list request.
 open_chat() {
-  open_tile 8
+  click_tile 8
   wait_for 3 has_window 主页
 }
 enter_chat() {
@@ -211,7 +221,7 @@ removal_closes_chat() {
   hold 2
   local boxes=0
   while has_window Tarvelo && ((boxes < 25)); do
-    keys_to "$(window_named Tarvelo)" key Return
+    press_enter_in Tarvelo
     boxes=$((boxes + 1))
     sleep 0.5
   done
@@ -221,27 +231,19 @@ removal_closes_chat() {
 
 # A refused login, then the server streams noise for as long as the client reads.
 refused_under_flood() {
-  open_login
-  keys_to "$(window_named login)" type --delay 50 demo
-  keys_to "$(window_named login)" key Tab
-  keys_to "$(window_named login)" type --delay 50 wrong
-  keys_to "$(window_named login)" key Return
+  submit_login wrong
   expect 20 "a wrong password showed no box" has_window Tarvelo
   # A client that stops reading keeps the flood from ending: the memory check comes either way.
   wait_for 30 says server 'sent flood\|hung up' || true
   grep 'flood' "$work/server.log" || true
   hold 1
-  keys_to "$(window_named Tarvelo)" key Return
+  press_enter_in Tarvelo
   expect 10 "the refusal box did not close" has_no_window Tarvelo
 }
 
 # The acceptance arrives behind a broken unit and must still log in.
 login_takes_effect() {
-  open_login
-  keys_to "$(window_named login)" type --delay 50 demo
-  keys_to "$(window_named login)" key Tab
-  keys_to "$(window_named login)" type --delay 50 demo
-  keys_to "$(window_named login)" key Return
+  submit_login demo
   expect 60 "the acceptance behind the broken unit did not log in" has_no_window login
 }
 
@@ -269,7 +271,7 @@ update_download_stops() {
   local before
   before=$(du -sm "$program_folder" | cut -f1)
   expect 30 "no update was offered" has_window Tarvelo
-  keys_to "$(window_named Tarvelo)" key Return  # "是", the default button
+  press_enter_in Tarvelo  # "是", the default button
   endless_download_stopped program "$program_folder" "$before"
 }
 endless_download_stopped() { # WHAT FOLDER MB_BEFORE
@@ -285,10 +287,10 @@ endless_download_stopped() { # WHAT FOLDER MB_BEFORE
 # A page whose alerts never end must leave the main bar usable: 联系方式 opens beside it.
 main_bar_answers() {
   log_in
-  open_tile 1
+  click_tile 1
   expect 30 "\"系统主页\" opened no window" window_settled 主页
   hold 3
-  open_tile 5
+  click_tile 5
   expect 30 "the main bar took no click while the page's alerts ran" window_settled 联系我们
 }
 
@@ -299,13 +301,9 @@ login_fails_quickly() {
   [[ $build == sanitized ]] && start_limit=8
   (($(bc <<<"$first_window_s < $start_limit"))) ||
     fail "the main bar took $first_window_s s to show, over $start_limit s"
-  open_login
-  keys_to "$(window_named login)" type --delay 50 demo
-  keys_to "$(window_named login)" key Tab
-  keys_to "$(window_named login)" type --delay 50 demo
-  keys_to "$(window_named login)" key Return
+  submit_login demo
   expect 60 "the failed connection showed no box" has_window Tarvelo
-  keys_to "$(window_named Tarvelo)" key Return
+  press_enter_in Tarvelo
 }
 
 # Absurd markups (the mainboard's is 1e308, the CPU's inf, the hard disk's 1e308) never reach the
@@ -317,7 +315,7 @@ saved_prices_finite() {
   opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
   expect 60 "the price database did not arrive and open" opened
   open_diy() {
-    open_tile 2
+    click_tile 2
     wait_for 3 has_window 自助装机
   }
   expect 60 "\"自助装机\" opened no window" open_diy
@@ -342,8 +340,8 @@ saved_prices_finite() {
     [[ -n $dialog ]]
   }
   expect 20 "\"保存选择的配置\" opened no save dialog" dialog_open
-  keys_to "$dialog" type --delay 20 "$saved"
-  keys_to "$dialog" key Return
+  keys_to_window "$dialog" type --delay 20 "$saved"
+  keys_to_window "$dialog" key Return
   saved_or_told() { [[ -s $saved ]] || has_window Tarvelo; }
   expect 20 "the build list was neither saved nor refused with a box" saved_or_told
   if [[ ! -s $saved ]]; then
