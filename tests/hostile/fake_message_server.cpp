@@ -236,6 +236,7 @@ class Scenario {
 
   void enterChat(QTcpSocket* socket) {
     socket->write(frame({"liebiao", "广场%%%%1$$$###@@@二楼%%%%0"}));
+    Say(QStringLiteral("chat answered"));
     if (name_ == u"double-removal" || name_ == u"removal-burst") {
       const QByteArray removal = frame({"tfang", "1"});
       socket->write(removal.repeated(name_ == u"double-removal" ? 2 : 20));  // one packet
@@ -256,9 +257,7 @@ class Scenario {
             return batch;
           },
           QStringLiteral("chat lines"));
-      return;
     }
-    Say(QStringLiteral("chat answered"));
   }
 
   const QString name_;
