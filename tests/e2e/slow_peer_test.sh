@@ -81,8 +81,12 @@ started=$EPOCHREALTIME
 start_client
 echo "main window after $(bc <<<"$EPOCHREALTIME - $started") s"
 start_probe "$probe" "$probe_limit_ms"
+probe_started=$EPOCHREALTIME
+# Each step with the probe's clock, to place a freeze that the probe reports.
+step() { echo "$(bc <<<"$EPOCHREALTIME - $probe_started" | xargs printf '%.1f') s: $*"; }
 shot 1_started
 
+step logging in
 open_login
 press_enter_in login
 wait_for 30 has_no_window login || fail "the remembered login did not log in"
@@ -105,14 +109,17 @@ open_and_wait() { # TILE TITLE SECONDS SCREEN
   shot "$4"
 }
 
+step opening 自助装机
 open_and_wait 2 自助装机 5 3_diy
 close_window 自助装机
+step opening 笔记本
 open_and_wait 3 笔记本 3 4_notebook
 # The first row of the list: its picture is fetched.
 xdotool mousemove --window "$(window_named 笔记本)" 200 289 click 1
 sleep 3
 close_window 笔记本
 # The chat host drops every attempt: the window stays, reconnecting, and keeps answering.
+step opening 聊天室
 open_and_wait 8 主页 12 5_chat
 kill -0 "$client_pid" 2>/dev/null || fail "the client died"
 stop_probe

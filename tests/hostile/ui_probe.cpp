@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
   long long answers = 0;
   size_t mostWindows = 0;
   bool failed = false;
-  auto nextRound = Clock::now();
+  const auto started = Clock::now();
+  auto nextRound = started;
   while (stopRequested == 0 && kill(static_cast<pid_t>(pid), 0) == 0) {
     const auto now = Clock::now();
     if (now >= nextRound) {
@@ -145,8 +146,8 @@ int main(int argc, char** argv) {
         if (waiting > limitMs && !reported[window]) {
           reported[window] = true;
           failed = true;
-          std::fprintf(stderr, "ui_probe: window 0x%x has not answered for %lld ms\n", window,
-                       waiting);
+          std::fprintf(stderr, "ui_probe: %.1f s: window 0x%x has not answered for %lld ms\n",
+                       static_cast<double>(Milliseconds(now - started)) / 1000, window, waiting);
         }
       }
       xcb_flush(x);
