@@ -287,9 +287,15 @@ endless_download_stopped() { # WHAT FOLDER MB_BEFORE
 # A page whose alerts never end must leave the main bar usable: 联系方式 opens beside it.
 main_bar_answers() {
   log_in
+  # The web engine's first start is no peer's doing and may hold the UI thread on a loaded
+  # machine: the probe pauses over it and watches again once the page runs.
+  stop_probe
   click_tile 1
   expect 30 "\"系统主页\" opened no window" window_settled 主页
+  start_probe "$probe" "$probe_limit_ms"
   hold 3
+  # Windows open over the strip, and without a window manager nothing raises the main bar.
+  xdotool windowraise "$(main_window)"
   click_tile 5
   expect 30 "the main bar took no click while the page's alerts ran" window_settled 联系我们
 }
