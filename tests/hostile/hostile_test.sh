@@ -59,7 +59,6 @@ probe_limit_ms=2000
 
 # case: message server scenario, web host scenario, memory the client may add to what it holds at
 # its start (MB, plain build), steps.
-# clang-format would not apply here; the table reads by columns.
 case $case_name in
   # Well-behaved peers: the checks themselves pass on a sound client.
   benign_peers)              row=(plain                 plain           300 chat_answered) ;;
