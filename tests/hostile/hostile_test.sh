@@ -97,11 +97,13 @@ fail_if_gone() { # EXPECTED
     fail "the client passed its memory bound ($(tr '\n' ' ' <"$work/memory.peak")) (expected: $1)"
   fail "the client died (expected: $1)"
 }
-# Fails with the better reason: a client that died says so before a missing window does.
+# Waits for the condition; fails with the better reason: a client that died (or went over its
+# bound) says so at once, before a missing window does.
 expect() { # SECONDS REASON CONDITION...
   local seconds=$1 reason=$2
   shift 2
-  wait_for "$seconds" "$@" && return 0
+  holds_or_gone() { "$@" || ! client_alive; }
+  wait_for "$seconds" holds_or_gone "$@" && client_alive && return 0
   fail_if_gone "$reason"
   fail "$reason"
 }
