@@ -31,7 +31,9 @@ source "$(dirname "$0")/desktop.sh"
 # shellcheck source=tests/e2e/watch_client.sh
 source "$(dirname "$0")/watch_client.sh"
 
+# The screen as the test ends, passed or failed.
 cleanup() {
+  "$grab" "$screens/slow_peer_e2e_end.png" 2>/dev/null || true
   local pid
   for pid in "$probe_pid" "$web_pid"; do
     if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
@@ -99,11 +101,12 @@ close_window() {
   wait_for 10 has_no_window "$1" || fail "\"$1\" did not close"
 }
 open_and_wait() { # TILE TITLE SECONDS SCREEN
-  open_it() {
-    click_tile "$1"
-    wait_for 3 has_window "$2"
-  }
-  wait_for 60 open_it "$1" "$2" || fail "\"$2\" opened no window"
+  # A catalogue tile takes clicks once the price database check is done: clicked again until a
+  # minute has passed on the clock.
+  local deadline=$((SECONDS + 60))
+  until click_tile "$1" && wait_for 3 has_window "$2"; do
+    ((SECONDS < deadline)) || fail "\"$2\" opened no window in a minute of clicks"
+  done
   # Long enough for the window's own fetches and connection attempts to start and to time out.
   sleep "$3"
   shot "$4"

@@ -9,7 +9,7 @@
 //   double-removal         two removals from the room in one packet
 //   removal-burst          twenty removals from the room in one packet
 //   wrong-password-flood   the login is refused, then noise streams for as long as it is read
-//   oversized-unit         the acceptance follows a whole unit of 100 MB
+//   oversized-unit         the acceptance follows a whole unit of 100 MB, in its last packet
 //   cut-off-header         the acceptance follows five bytes of a unit
 //   many-announcements     1,000 text announcements
 //   picture-announcements  30 picture announcements
@@ -72,7 +72,6 @@ void Stream(
       if (chunk.isEmpty()) {
         Say(QStringLiteral("sent %1: %2 bytes").arg(what).arg(*total));
         QObject::disconnect(socket, &QTcpSocket::bytesWritten, nullptr, nullptr);
-        done();
         return;
       }
       *total += chunk.size();
@@ -149,7 +148,7 @@ class Scenario {
       socket->write(unit({"yanzheng", "no"}));
       flood(socket);
     } else if (name_ == u"oversized-unit") {
-      oversizedUnit(socket, [socket, accepted] { socket->write(accepted); });
+      oversizedUnit(socket, accepted);
     } else if (name_ == u"cut-off-header") {
       socket->write(accepted.first(5));
       QTimer::singleShot(300, socket, [socket, accepted] { socket->write(accepted); });
@@ -158,25 +157,28 @@ class Scenario {
     }
   }
 
-  // A unit declaring 100 MB, sent whole: a block with that length prefix and zeros up to its size.
-  void oversizedUnit(QTcpSocket* socket, std::function<void()> then) {
+  // A unit declaring 100 MB, sent whole: a block with that length prefix and zeros up to its size,
+  // `after` riding in the same packet as the last of them.
+  void oversizedUnit(QTcpSocket* socket, const QByteArray& after) {
     constexpr qint32 kDeclared = 100'000'000;
     auto left = std::make_shared<qint64>(DataCipher::unitSizeFor(kDeclared));
     auto first = std::make_shared<bool>(true);
     Stream(
         socket,
-        [this, left, first] {
+        [this, left, first, after] {
           QByteArray chunk;
           if (*first) {
             *first = false;
             chunk = blockDeclaring(kDeclared);
           } else if (*left > 0) {
             chunk = QByteArray(std::min<qint64>(*left, 64 * 1024), '\0');
+          } else {
+            return chunk;
           }
           *left -= chunk.size();
-          return chunk;
+          return *left == 0 ? chunk + after : chunk;
         },
-        QStringLiteral("oversized unit"), std::move(then));
+        QStringLiteral("oversized unit"));
   }
 
   // A DataCipher block whose length prefix is `length`: ECB enciphers each block alone, so the

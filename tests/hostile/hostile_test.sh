@@ -99,13 +99,20 @@ fail_if_gone() { # EXPECTED
 }
 # Waits for the condition; fails with the better reason: a client that died (or went over its
 # bound) says so at once, before a missing window does.
+# The deadline is the clock's: a condition that itself waits does not stretch it.
 expect() { # SECONDS REASON CONDITION...
-  local seconds=$1 reason=$2
+  local deadline=$((SECONDS + $1)) reason=$2 held=0
   shift 2
-  holds_or_gone() { "$@" || ! client_alive; }
-  wait_for "$seconds" holds_or_gone "$@" && client_alive && return 0
+  while true; do
+    if "$@"; then
+      held=1
+      break
+    fi
+    client_alive && ((SECONDS < deadline)) || break
+    sleep 0.1
+  done
   fail_if_gone "$reason"
-  fail "$reason"
+  ((held)) || fail "$reason"
 }
 
 # The fake peers on ports of their choice and the client's settings for them. Further arguments
