@@ -101,11 +101,14 @@ close_window() {
   wait_for 10 has_no_window "$1" || fail "\"$1\" did not close"
 }
 open_and_wait() { # TILE TITLE SECONDS SCREEN
-  # A catalogue tile takes clicks once the price database check is done: clicked again until a
-  # minute has passed on the clock.
-  local deadline=$((SECONDS + 60))
+  # A catalogue tile clicked before the price database check is done (it waits for the manifest)
+  # says so in a box: the box is closed and the tile clicked again, for a minute on the clock.
+  local deadline=$((SECONDS + 60)) box
   until click_tile "$1" && wait_for 3 has_window "$2"; do
     ((SECONDS < deadline)) || fail "\"$2\" opened no window in a minute of clicks"
+    for box in 信息： Tarvelo; do
+      if has_window "$box"; then press_enter_in "$box"; fi
+    done
   done
   # Long enough for the window's own fetches and connection attempts to start and to time out.
   sleep "$3"
