@@ -43,6 +43,8 @@ void MainWindow::checkPriceDb() {
   // faster than the manifest waits for it rather than judging by empty fields.
   if (!manifestRead_) {
     priceDbCheckWaiting_ = true;
+    // Nothing is open yet to answer the catalogue's queries; the check enables them again.
+    setCatalogueTabsEnabled(false);
     return;
   }
   priceDb_->CheckPriceDb(manifest_);

@@ -149,6 +149,8 @@ void PriceDbCheck::decide(const std::optional<QString>& priceDbVersion) {
     return;
   }
   host_.setStatusText(PriceDbVersionLine(priceDbVersion_));
+  // A login that came before the manifest left the items disabled until now.
+  host_.setCatalogueTabsEnabled(true);
   emit finished();
 }
 

@@ -167,11 +167,14 @@ TEST_F(MainWindowAccountTest, ALoginBeforeTheManifestChecksThePriceDatabaseWhenI
   EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("透明标签1"))->text(), startText)
       << "the check waits for the manifest";
   EXPECT_FALSE(QFileInfo::exists(PriceDbPath()));
+  // Nothing is open to answer a catalogue window yet.
+  for (int tab : {2, 3, 4}) EXPECT_TRUE(window_->navStrip().IsTabDisabled(tab)) << tab;
 
   gate.open();
   ASSERT_TRUE(
       PumpEventsUntil([&] { return !window_->priceDb().PriceDbVersion().isEmpty(); }, 60000));
   EXPECT_TRUE(QFileInfo::exists(PriceDbPath()));
+  for (int tab : {2, 3, 4}) EXPECT_FALSE(window_->navStrip().IsTabDisabled(tab)) << tab;
 }
 
 TEST_F(MainWindowAccountTest, AnAcceptedLoginAfterTheWindowClosedOnlyKeepsTheLevel) {
