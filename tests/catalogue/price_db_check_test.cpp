@@ -175,8 +175,20 @@ TEST_F(PriceDbCheckTest, FollowsTheVersionRuleAndReplacesTheCopyWhenItMust) {
     int boxes;            // failed opens of the version table
   };
   const Case cases[] = {
-      {"equal", PriceDbFile("1305"), "/1306.mdb", "1305", {VersionLine("1305")}, "1305", 0},
-      {"newer local", PriceDbFile("1307"), "/1306.mdb", "1306", {VersionLine("1307")}, "1307", 0},
+      {"equal",
+       PriceDbFile("1305"),
+       "/1306.mdb",
+       "1305",
+       {VersionLine("1305"), "tabs enabled"},
+       "1305",
+       0},
+      {"newer local",
+       PriceDbFile("1307"),
+       "/1306.mdb",
+       "1306",
+       {VersionLine("1307"), "tabs enabled"},
+       "1307",
+       0},
       {"older", PriceDbFile("1305.5"), "/1306.mdb", "1306",
        QStringList{"status:" + kOlder, "tabs disabled"} + download +
            QStringList{VersionLine("1306")},
@@ -202,7 +214,7 @@ TEST_F(PriceDbCheckTest, FollowsTheVersionRuleAndReplacesTheCopyWhenItMust) {
        PriceDbFile("1305"),
        nullptr,
        "",
-       {VersionLine("1305")},
+       {VersionLine("1305"), "tabs enabled"},
        "1305",
        0},
   };
