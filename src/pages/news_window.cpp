@@ -1,6 +1,7 @@
 #include "pages/news_window.h"
 
 #include "pages/news_link.h"
+#include "platform/bounded_picture.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
 
@@ -45,7 +46,9 @@ void NewsWindow::showTextAnnouncement(const QString& text, const QString& link) 
 void NewsWindow::showPictureAnnouncement(const QByteArray& picture, const QString& link) {
   // The earlier picture goes before the new one is decoded: never two at a time.
   controls_.图片框1->clear();
-  controls_.图片框1->setPixmap(QPixmap::fromImage(QImage::fromData(picture)));
+  // Decoded within the same bounds as every other picture from a peer, also for a format whose
+  // header tells no size.
+  controls_.图片框1->setPixmap(QPixmap::fromImage(ReadBoundedPicture(picture)));
   newsLink_ = link;
   controls_.图片框1->show();
 }
