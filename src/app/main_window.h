@@ -53,6 +53,8 @@ struct UpdateSetup {
   // Makes the worker of an accepted update, or nothing to run none. Empty: the real download
   // next to the running program and the real swap.
   std::function<std::unique_ptr<UpdateWorker>(const UpdatePlan& plan)> makeWorker;
+  // Where the program file lives; one the user cannot write is updated by the package manager.
+  QString programFolder = ProgramFolder();
 };
 
 // The program's start window and hub: the navigation strip, the account area, the status line,
