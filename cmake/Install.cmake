@@ -39,6 +39,22 @@ install(FILES packaging/tarvelo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/app
   COMPONENT desktop)
 install(FILES packaging/tarvelo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   COMPONENT desktop)
+# The same icon as pictures at the usual sizes, rendered from it at build time.
+add_subdirectory(tools/app-icon)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(icon_folder ${PROJECT_BINARY_DIR}/packaging/icons)
+set(icon_pictures "")
+foreach(size IN LISTS icon_sizes)
+  list(APPEND icon_pictures ${icon_folder}/${size}x${size}/apps/tarvelo.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_pictures}
+  COMMAND tarvelo_app_icon_sizes ${PROJECT_SOURCE_DIR}/packaging/tarvelo.svg ${icon_folder}
+          ${icon_sizes}
+  DEPENDS tarvelo_app_icon_sizes packaging/tarvelo.svg
+  COMMENT "Rendering the program's icon at its picture sizes")
+add_custom_target(tarvelo_app_icons ALL DEPENDS ${icon_pictures})
+install(DIRECTORY ${icon_folder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
+  COMPONENT desktop)
 configure_file(packaging/com.example.tarvelo.metainfo.xml
   ${PROJECT_BINARY_DIR}/packaging/com.example.tarvelo.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/com.example.tarvelo.metainfo.xml
