@@ -71,4 +71,8 @@ install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
 install(FILES ${PROJECT_BINARY_DIR}/packaging/tarvelo.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT package_docs)
 
+# Everything the installs take, built by scripts/install and scripts/package.
+add_custom_target(tarvelo_installed)
+add_dependencies(tarvelo_installed tarvelo ${TARVELO_BESIDE_PROGRAM} tarvelo_app_icons)
+
 include(cmake/Package.cmake)
