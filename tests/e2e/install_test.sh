@@ -38,13 +38,12 @@ done
 
 mkdir -p "$screens" "$home"
 shot() { "$grab" "$screens/install_$1.png" || fail "no screenshot $1"; }
-# The user's own environment, as a fresh login has it: every folder under the new home.
-as_user() {
-  env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u TARVELO_PROGRAM_FOLDER \
-    HOME="$home" PATH="$prefix/bin:$PATH" "$@"
-}
+# The user's own environment, as a fresh login has it: every folder under the new home. A command
+# run with it in the background is itself the process $! names.
+as_user=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u TARVELO_PROGRAM_FOLDER
+  HOME="$home" PATH="$prefix/bin:$PATH")
 
-TARVELO_BUILD_DIR=$build_dir as_user "$source_dir/scripts/install" --no-build \
+"${as_user[@]}" TARVELO_BUILD_DIR="$build_dir" "$source_dir/scripts/install" --no-build \
   >"$work/install.log" 2>&1 || fail "scripts/install failed"
 manifest="$prefix/lib/tarvelo/installed-files"
 [[ -x $prefix/lib/tarvelo/Tarvelo.exe && -x $prefix/lib/tarvelo/tarvelo-pricedb-convert &&
@@ -58,14 +57,15 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop_file" | sed 's/ %[a-zA-Z]//g')
 read -ra command <<<"$exec_line"
 [[ ${#command[@]} -gt 0 ]] || fail "the desktop entry has no Exec line"
 
-as_user "$admin" serve --demo --root "$work/server" >"$work/server.log" 2>&1 &
+"${as_user[@]}" "$admin" serve --demo --root "$work/server" >"$work/server.log" 2>&1 &
 server_pid=$!
 server_ready() { grep -q ServerLink "$work/server.log"; }
 wait_for 60 server_ready || fail "the reference server did not start on its default ports"
 
 # Chromium's sandbox cannot run as root (as in CI); only then is it switched off.
 if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
-(cd "$home" && as_user "${command[@]}") >>"$work/client.log" 2>&1 &
+cd "$home"
+"${as_user[@]}" "${command[@]}" >>"$work/client.log" 2>&1 &
 client_pid=$!
 settled_window "$main_title" "after the start from the desktop entry"
 shot 1_started
@@ -86,7 +86,7 @@ settings="$home/.config/tarvelo/tarvelo.ini"
 mkdir -p "$(dirname "$settings")"
 printf '[server]\nHost=localhost\n' >"$settings"
 
-as_user "$source_dir/scripts/uninstall" >"$work/uninstall.log" 2>&1 || fail "scripts/uninstall failed"
+"${as_user[@]}" "$source_dir/scripts/uninstall" >"$work/uninstall.log" 2>&1 || fail "scripts/uninstall failed"
 while IFS= read -r file; do
   [[ ! -e $file && ! -L $file ]] || fail "uninstall left $file"
 done <<<"$installed"
