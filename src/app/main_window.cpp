@@ -14,6 +14,7 @@
 #include "skin/images/embedded_images.h"
 #include "skin/skin_engine.h"
 #include "update/progress_display.h"
+#include "update/update_channel.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -160,6 +161,8 @@ void MainWindow::adoptManifest(const UpdateManifest& manifest) {
 }
 
 void MainWindow::askUpdate() {
+  // A system install cannot replace its own program file: its package manager brings new builds.
+  if (UpdateChannelOf(updateSetup_.programFolder) == UpdateChannel::kPackageManager) return;
   if (!OffersNewerBuild(manifest_, kBuildNumber)) return;
   // Without a key no build can pass the check, so none could be installed: not worth a question.
   const QString publicKey = ChooseUpdatePublicKey(settings_.text(setting::UpdatePublicKey),

@@ -2,6 +2,7 @@
 
 #include "account/account_link.h"
 #include "account/credential_file.h"
+#include "account/credential_folder.h"
 #include "app/main_window_layout.h"
 #include "app/navigation.h"
 #include "catalogue/price_db_check.h"
@@ -53,6 +54,8 @@ struct UpdateSetup {
   // Makes the worker of an accepted update, or nothing to run none. Empty: the real download
   // next to the running program and the real swap.
   std::function<std::unique_ptr<UpdateWorker>(const UpdatePlan& plan)> makeWorker;
+  // Where the program file lives; one the user cannot write is updated by the package manager.
+  QString programFolder = ProgramFolder();
 };
 
 // The program's start window and hub: the navigation strip, the account area, the status line,
@@ -64,10 +67,11 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   Q_OBJECT
 
  public:
-  // `credentialFolder` holds the remembered login: the program's own folder.
+  // `credentialFolder` holds the remembered login: the program's own folder where the user may
+  // write it.
   MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> boxes,
              std::shared_ptr<UrlOpener> urlOpener, UpdateSetup update = {},
-             const QString& credentialFolder = ProgramFolder());
+             const QString& credentialFolder = CredentialFolder());
   ~MainWindow() override;
 
   // Later windows plug in here; an item without a factory opens nothing.

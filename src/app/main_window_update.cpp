@@ -34,7 +34,7 @@ std::unique_ptr<UpdateWorker> MakeProgramUpdateWorker(const UpdatePlan& plan,
 void MainWindow::startUpdate(const QString& publicKeyHex) {
   UpdatePlan plan;
   plan.programUrl = manifest_.programUrl;
-  plan.programFolder = ProgramFolder();
+  plan.programFolder = updateSetup_.programFolder;
   plan.programFileName = ProgramFileName();
   plan.publicKeyHex = publicKeyHex;
   std::unique_ptr<UpdateWorker> worker = updateSetup_.makeWorker

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/setting_defaults.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,8 @@
 
 namespace tarvelo {
 
-// One configurable value: its INI key and the value used when the file does not set it.
+// One configurable value: its INI key and the value used when the file does not set it, the
+// retailer's default chosen at build time (cmake/SettingDefaults.cmake).
 struct SettingKey {
   const char* name;
   const char* defaultValue;
@@ -16,46 +19,51 @@ struct SettingKey {
 
 namespace setting {
 // Message server and web host.
-inline constexpr SettingKey ServerHost{"server/Host", "localhost"};
-inline constexpr SettingKey ServerLinkPort{"server/ServerLinkPort", "19750"};
-inline constexpr SettingKey ChatLinkPort{"server/ChatLinkPort", "19730"};
-inline constexpr SettingKey WebHost{"server/WebHost", "http://localhost:8080"};
+inline constexpr SettingKey ServerHost{"server/Host", setting_default::kServerHost};
+inline constexpr SettingKey ServerLinkPort{"server/ServerLinkPort",
+                                           setting_default::kServerLinkPort};
+inline constexpr SettingKey ChatLinkPort{"server/ChatLinkPort", setting_default::kChatLinkPort};
+inline constexpr SettingKey WebHost{"server/WebHost", setting_default::kWebHost};
 // The HTTP port of the message server's host, where announcement pictures are fetched.
-inline constexpr SettingKey PicturePort{"server/PicturePort", "80"};
+inline constexpr SettingKey PicturePort{"server/PicturePort", setting_default::kPicturePort};
 // Secrets shared with the server; never logged or shown.
-inline constexpr SettingKey CipherKey{"security/CipherKey", "HOLMBRIDGEX7315"};
-inline constexpr SettingKey PriceDbPassword{"security/PriceDbPassword", "438260195qbtwx"};
+inline constexpr SettingKey CipherKey{"security/CipherKey", setting_default::kCipherKey};
+inline constexpr SettingKey PriceDbPassword{"security/PriceDbPassword",
+                                            setting_default::kPriceDbPassword};
 // Hex Ed25519 public key that program updates must be signed with; empty accepts no update.
 inline constexpr SettingKey UpdatePublicKey{"security/UpdatePublicKey", ""};
 // Shop, customer service and contact details.
 inline constexpr SettingKey CustomerServiceUrl{"contact/CustomerServiceUrl",
-                                               "https://im.example.com/chat?uin=800012345"};
-inline constexpr SettingKey ShopUrl{"contact/ShopUrl", "https://shop.example.com/"};
+                                               setting_default::kCustomerServiceUrl};
+inline constexpr SettingKey ShopUrl{"contact/ShopUrl", setting_default::kShopUrl};
 inline constexpr SettingKey ParcelTrackingUrl{"contact/ParcelTrackingUrl",
-                                              "https://track.example.com/"};
-inline constexpr SettingKey Telephone{"contact/Telephone", "020-8888 6666"};
-inline constexpr SettingKey Mobile{"contact/Mobile", "138 0000 6666"};
-inline constexpr SettingKey ServiceTelephone{"contact/ServiceTelephone", "020-8888 6688"};
-inline constexpr SettingKey StreetAddress{"contact/StreetAddress",
-                                          "广州市天河区石牌西路 88 号 电脑城 3 楼 312 室"};
-inline constexpr SettingKey Directions{"contact/Directions", "岗顶站B出口向西步行二百米"};
-inline constexpr SettingKey ManagerImNumber{"contact/ManagerImNumber", "800012345"};
-inline constexpr SettingKey ManagerImUrl{"contact/ManagerImUrl",
-                                         "https://im.example.com/chat?uin=800012345"};
-inline constexpr SettingKey SalesImNumber{"contact/SalesImNumber", "800067890"};
-inline constexpr SettingKey SalesImUrl{"contact/SalesImUrl",
-                                       "https://im.example.com/chat?uin=800067890"};
+                                              setting_default::kParcelTrackingUrl};
+inline constexpr SettingKey Telephone{"contact/Telephone", setting_default::kTelephone};
+inline constexpr SettingKey Mobile{"contact/Mobile", setting_default::kMobile};
+inline constexpr SettingKey ServiceTelephone{"contact/ServiceTelephone",
+                                             setting_default::kServiceTelephone};
+inline constexpr SettingKey StreetAddress{"contact/StreetAddress", setting_default::kStreetAddress};
+inline constexpr SettingKey Directions{"contact/Directions", setting_default::kDirections};
+inline constexpr SettingKey ManagerImNumber{"contact/ManagerImNumber",
+                                            setting_default::kManagerImNumber};
+inline constexpr SettingKey ManagerImUrl{"contact/ManagerImUrl", setting_default::kManagerImUrl};
+inline constexpr SettingKey SalesImNumber{"contact/SalesImNumber", setting_default::kSalesImNumber};
+inline constexpr SettingKey SalesImUrl{"contact/SalesImUrl", setting_default::kSalesImUrl};
 inline constexpr SettingKey ShopMessengerUrl{"contact/ShopMessengerUrl",
-                                             "https://shop.example.com/messenger"};
-inline constexpr SettingKey ShopAccountName{"contact/ShopAccountName", "塔维罗数码"};
-inline constexpr SettingKey MicroblogCaption{"contact/MicroblogCaption", "官方微博"};
-inline constexpr SettingKey MicroblogUrl{"contact/MicroblogUrl",
-                                         "https://blog.example.com/tarvelo"};
-inline constexpr SettingKey CompanySiteName{"contact/CompanySiteName", "tarvelo.example.com"};
+                                             setting_default::kShopMessengerUrl};
+inline constexpr SettingKey ShopAccountName{"contact/ShopAccountName",
+                                            setting_default::kShopAccountName};
+inline constexpr SettingKey MicroblogCaption{"contact/MicroblogCaption",
+                                             setting_default::kMicroblogCaption};
+inline constexpr SettingKey MicroblogUrl{"contact/MicroblogUrl", setting_default::kMicroblogUrl};
+inline constexpr SettingKey CompanySiteName{"contact/CompanySiteName",
+                                            setting_default::kCompanySiteName};
 inline constexpr SettingKey CompanySiteUrl{"contact/CompanySiteUrl",
-                                           "https://tarvelo.example.com/"};
-inline constexpr SettingKey OfficialSiteName{"contact/OfficialSiteName", "www.example.com"};
-inline constexpr SettingKey OfficialSiteUrl{"contact/OfficialSiteUrl", "https://www.example.com/"};
+                                           setting_default::kCompanySiteUrl};
+inline constexpr SettingKey OfficialSiteName{"contact/OfficialSiteName",
+                                             setting_default::kOfficialSiteName};
+inline constexpr SettingKey OfficialSiteUrl{"contact/OfficialSiteUrl",
+                                            setting_default::kOfficialSiteUrl};
 
 inline constexpr SettingKey kAll[] = {
     ServerHost,       ServerLinkPort,   ChatLinkPort,       WebHost,         CipherKey,

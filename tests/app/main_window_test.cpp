@@ -19,6 +19,8 @@
 #include <atomic>
 #include <thread>
 
+#include <unistd.h>
+
 #include "../platform/literal_text.h"
 #include "../platform/loopback_http_server.h"
 #include "../platform/pump_events.h"
@@ -348,6 +350,24 @@ TEST_F(MainWindowTest, TheUpdateIsOfferedOnlyWithAKeyToCheckItWith) {
       EXPECT_EQ(startedPlans_[0].publicKeyHex, c.used);
     }
   }
+}
+
+// A system install: its program folder is not the user's to write, so the package manager brings
+// the newer build and the question is never asked.
+TEST_F(MainWindowTest, AProgramFolderTheUserCannotWriteIsNeverUpdatedByTheClient) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any folder";
+  manifest_ =
+      EncodeGbk(QString::number(kBuildNumber + 1) + "#分割#d#分割#v#分割#http://h/Tarvelo.exe")
+          .bytes;
+  QTemporaryDir programFolder;
+  ASSERT_TRUE(
+      QFile::setPermissions(programFolder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  Start(MessageAnswer::Yes, {QString(), {}, programFolder.path()});
+  EXPECT_TRUE(boxes_->shown().empty());
+  EXPECT_TRUE(startedPlans_.empty());
+  // Given back, so that the folder can be removed.
+  QFile::setPermissions(programFolder.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // The real update worker on its own thread, with a program folder of its own and the swap's start

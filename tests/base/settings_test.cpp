@@ -52,6 +52,29 @@ TEST(Settings, InvalidPortFallsBackToTheDefault) {
   EXPECT_EQ(settings.port(setting::ChatLinkPort), 19730);
 }
 
+// A run without --config, as the desktop entry starts it: the user's file under the XDG config
+// folder is read, and what it leaves out keeps the built-in default.
+TEST(Settings, WithoutAPathTheUsersFileIsReadOverTheDefaults) {
+  QTemporaryDir dir;
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("tarvelo"));
+  QFile file(dir.filePath("tarvelo/tarvelo.ini"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[server]\nHost=shop.example.com\n");
+  file.close();
+
+  Settings settings;
+  EXPECT_EQ(settings.path(), dir.filePath("tarvelo/tarvelo.ini"));
+  EXPECT_EQ(settings.text(setting::ServerHost), "shop.example.com");
+  EXPECT_EQ(settings.port(setting::ServerLinkPort), 19750);
+  if (before.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", before);
+  }
+}
+
 TEST(Settings, ConfigPathComesFromTheCommandLine) {
   EXPECT_EQ(Settings::pathFromArguments({"tarvelo", "--config", "/x/a.ini"}), "/x/a.ini");
   EXPECT_EQ(Settings::pathFromArguments({"tarvelo", "--config=/x/b.ini"}), "/x/b.ini");
