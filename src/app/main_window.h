@@ -7,6 +7,7 @@
 #include "catalogue/price_db_check.h"
 #include "catalogue/price_db_host.h"
 #include "catalogue/price_markup.h"
+#include "history/price_history.h"
 #include "net/client_routes.h"
 #include "net/message_link.h"
 #include "platform/program_location.h"
@@ -97,6 +98,7 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   const std::shared_ptr<UrlOpener>& urlOpener() const { return urlOpener_; }
   const PriceMarkups& priceMarkups() const { return priceMarkups_; }
   PriceDbCheck& priceDb() { return *priceDb_; }
+  PriceHistory& priceHistory() { return *history_; }
   const QString& serverAddress() const { return serverAddress_; }
   const UpdateManifest& updateManifest() const { return manifest_; }
   // True once the manifest's request has ended, also when it failed.
@@ -129,6 +131,8 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   // A gonggao: a NewsWindow for every one, filled when the message is long enough.
   void showAnnouncement(const std::optional<ServerLinkHandlers::Announcement>& message);
   void restoreFromTray();
+  // Each price database the check opens goes into the price history.
+  void recordPriceHistory();
 
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
@@ -157,6 +161,7 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   std::map<NavigationWindow, NavigationWindowFactory> factories_;
   std::map<NavigationWindow, QPointer<QWidget>> openWindows_;
   std::unique_ptr<PriceDbCheck> priceDb_;
+  PriceHistory* history_ = nullptr;
   std::unique_ptr<UpdateThread> update_;  // the accepted update, while the window exists
 };
 

@@ -55,6 +55,7 @@ class MainWindowTest : public ::testing::Test {
     InitSkinEngine();
     // The price database's folder is the test's own.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("cache"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("data"))));
     settings_ = std::make_unique<Settings>(folder_.filePath(QStringLiteral("tarvelo.ini")));
     settings_->setText(setting::ServerHost, QStringLiteral("127.0.0.1"));
     settings_->setText(setting::ServerLinkPort, QString::number(ClosedPort()));
