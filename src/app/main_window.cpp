@@ -6,7 +6,7 @@
 #include "base/settings.h"
 #include "base/version.h"
 #include "catalogue/price_db_location.h"
-#include "history/price_history_file.h"
+#include "history/price_changes_window_layout.h"
 #include "net/client_routes.h"
 #include "platform/host_lookup.h"
 #include "platform/message_box.h"
@@ -66,8 +66,7 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
   priceDb_ = std::make_unique<PriceDbCheck>(
       *this, *boxes_,
       PriceDbCheckSetup{PriceDbPath(), settings_.text(setting::PriceDbPassword), {}});
-  history_ = new PriceHistory(PriceHistoryPath(), this);
-  connect(priceDb_.get(), &PriceDbCheck::finished, this, &MainWindow::recordPriceHistory);
+  setUpPriceHistory();
   connectServerLink();
   offerUpdate();
 }
@@ -257,12 +256,11 @@ void MainWindow::changeEvent(QEvent* event) {
     if (!isMinimized()) return;
     hide();
     tray_->add();
+    if (!pendingTrayNotice_.isEmpty()) {
+      tray_->showMessage(QString::fromUtf8(kPriceChangesWindowTitle), pendingTrayNotice_);
+      pendingTrayNotice_.clear();
+    }
   });
-}
-
-void MainWindow::recordPriceHistory() {
-  if (!priceDb_->connection().isOpen() || priceDb_->PriceDbVersion().isEmpty()) return;
-  history_->recordOpened(PriceDbPath(), priceDb_->PriceDbVersion());
 }
 
 void MainWindow::restoreFromTray() {

@@ -33,7 +33,7 @@ void PriceHistory::recordOpened(const QString& jetPath, const QString& version) 
 }
 
 void PriceHistory::record(const QString& jetPath, const QString& version) {
-  PriceHistoryUpdate update{version, 0, {}};
+  PriceHistoryUpdate update{version, {}, 0, {}};
   bool changed = false;
   const std::optional<QString> keptPath = KeptCopyPath(jetPath);
   QString error;
@@ -47,6 +47,7 @@ void PriceHistory::record(const QString& jetPath, const QString& version) {
             : std::nullopt;
     if (recorded && recorded->isNew && recorded->previous) {
       update.versionId = recorded->id;
+      update.previousVersion = RecordedVersionText(history.get(), *recorded->previous);
       update.changes = ReadPriceChanges(history.get(), *recorded->previous, recorded->id);
       changed = true;
     }

@@ -15,6 +15,7 @@ namespace tarvelo {
 // What recording a version brought: the changes since the version recorded before it.
 struct PriceHistoryUpdate {
   QString version;
+  QString previousVersion;
   qint64 versionId = 0;
   std::vector<PriceChange> changes;
 };

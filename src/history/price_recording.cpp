@@ -103,6 +103,14 @@ std::optional<qint64> RecordedVersionId(sqlite3* history, const QString& version
   return sqlite3_column_int64(statement.get(), 0);
 }
 
+QString RecordedVersionText(sqlite3* history, qint64 id) {
+  const SqliteStatement statement =
+      PrepareSql(history, QStringLiteral("SELECT version FROM versions WHERE id = ?"));
+  if (!statement) return {};
+  sqlite3_bind_int64(statement.get(), 1, id);
+  return sqlite3_step(statement.get()) == SQLITE_ROW ? ColumnText(statement.get(), 0) : QString();
+}
+
 std::optional<RecordedVersion> RecordPriceVersion(sqlite3* history, const QString& version,
                                                   const std::vector<PricedRow>& rows,
                                                   const QDateTime& at, int kept) {

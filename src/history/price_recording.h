@@ -27,7 +27,8 @@ std::optional<RecordedVersion> RecordPriceVersion(sqlite3* history, const QStrin
                                                   const QDateTime& at,
                                                   int kept = kKeptPriceVersions);
 
-// The id of a recorded version, if it is kept.
+// The id of a recorded version, if it is kept, and the version text of a kept id.
 std::optional<qint64> RecordedVersionId(sqlite3* history, const QString& version);
+QString RecordedVersionText(sqlite3* history, qint64 id);
 
 }  // namespace tarvelo

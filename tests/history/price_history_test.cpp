@@ -54,6 +54,7 @@ TEST(PriceHistory, RecordsEachNewVersionOffTheUiThreadAndTellsWhatChanged) {
   ASSERT_EQ(changed.count(), 1);
   const auto update = changed.at(0).at(0).value<PriceHistoryUpdate>();
   EXPECT_EQ(update.version, QStringLiteral("1307"));
+  EXPECT_EQ(update.previousVersion, QStringLiteral("1306"));
   ASSERT_EQ(update.changes.size(), 1u);
   EXPECT_EQ(update.changes[0].key.model, QStringLiteral("i3 2120"));
   EXPECT_EQ(update.changes[0].newPrice, QStringLiteral("649"));
