@@ -33,10 +33,12 @@ void RegisterFeatureWindows(MainWindow& window) {
     return new ChatWindow(std::move(setup), owner.boxes());
   });
   window.registerNavigationWindow(NavigationWindow::Notebook, [](MainWindow& owner) -> QWidget* {
-    return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes()});
+    return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes(),
+                               FetchPictureOverHttp, &owner.priceHistory()});
   });
   window.registerNavigationWindow(NavigationWindow::Phone, [](MainWindow& owner) -> QWidget* {
-    return new PhoneWindow({owner.priceDb().recordSet(), owner.boxes()});
+    return new PhoneWindow(
+        {owner.priceDb().recordSet(), owner.boxes(), FetchPictureOverHttp, &owner.priceHistory()});
   });
   window.registerNavigationWindow(NavigationWindow::Contact, [](MainWindow& owner) -> QWidget* {
     return new ContactWindow(owner.settings(), owner.urlOpener());

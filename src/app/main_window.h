@@ -171,6 +171,7 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   std::unique_ptr<PriceDbCheck> priceDb_;
   PriceHistory* history_ = nullptr;
   std::optional<PriceHistoryUpdate> lastPriceChanges_;
+  std::vector<ModelKey> metPriceAlerts_;  // the alerts that version met
   PressableLabel* priceChangeLabel_ = nullptr;
   QPointer<QWidget> priceChangesWindow_;
   // A notification that waits for the icon to be in the tray.

@@ -2,6 +2,7 @@
 // new version's changes beside the status line, in the tray and in "价格变动".
 #include "app/main_window.h"
 #include "catalogue/price_db_location.h"
+#include "history/price_alerts.h"
 #include "history/price_change_rows.h"
 #include "history/price_changes_window.h"
 #include "history/price_history_file.h"
@@ -41,7 +42,15 @@ void MainWindow::recordPriceHistory() {
 
 void MainWindow::tellPriceChanges(const PriceHistoryUpdate& update) {
   lastPriceChanges_ = update;
-  const QString notice = PriceChangeNotice(CountPriceChanges(update.changes));
+  // Checked here, with the markups of this login, as the windows show the prices.
+  const std::vector<PriceAlert> met =
+      history_->database() != nullptr
+          ? CheckPriceAlerts(history_->database(), update.versionId, update.version, priceMarkups_)
+          : std::vector<PriceAlert>{};
+  metPriceAlerts_.clear();
+  for (const PriceAlert& alert : met) metPriceAlerts_.push_back(alert.key);
+  QString notice = PriceChangeNotice(CountPriceChanges(update.changes));
+  if (!met.empty()) notice += QStringLiteral(" 降价提醒%1").arg(met.size());
   if (priceChangeLabel_ == nullptr) {
     // Made only now, so that the bar is as it always was until a new version brings changes.
     priceChangeLabel_ = new PressableLabel(this);
@@ -56,10 +65,11 @@ void MainWindow::tellPriceChanges(const PriceHistoryUpdate& update) {
   priceChangeLabel_->setText(QStringLiteral("<u>%1</u>").arg(notice.toHtmlEscaped()));
   priceChangeLabel_->setToolTip(notice);
   priceChangeLabel_->show();
+  const QString trayNotice = met.empty() ? notice : notice + '\n' + PriceAlertNotice(met);
   if (tray_->isShown()) {
-    tray_->showMessage(QString::fromUtf8(kPriceChangesWindowTitle), notice);
+    tray_->showMessage(QString::fromUtf8(kPriceChangesWindowTitle), trayNotice);
   } else {
-    pendingTrayNotice_ = notice;
+    pendingTrayNotice_ = trayNotice;
   }
   if (priceChangesWindow_ != nullptr) openPriceChanges();
 }
@@ -76,7 +86,7 @@ void MainWindow::openPriceChanges() {
     const QString summary = QStringLiteral("数据库版本 %1 → %2　%3")
                                 .arg(update.previousVersion, update.version,
                                      PriceChangeNotice(CountPriceChanges(update.changes)));
-    window->showChanges(summary, PriceChangeRows(update.changes, priceMarkups_));
+    window->showChanges(summary, PriceChangeRows(update.changes, priceMarkups_, metPriceAlerts_));
   } else {
     window->showChanges(QStringLiteral("暂无价格变动"), {});
   }
