@@ -23,7 +23,8 @@ void RegisterFeatureWindows(MainWindow& window) {
     DiySetup setup{settings.text(setting::WebHost),
                    QUrl(settings.text(setting::ShopUrl)),
                    owner.urlOpener(),
-                   {}};
+                   {},
+                   &owner.priceHistory()};
     return new DiyWindow(owner.priceDb().recordSet(), owner.priceMarkups(), std::move(setup));
   });
   window.registerNavigationWindow(NavigationWindow::Chat, [](MainWindow& owner) -> QWidget* {

@@ -49,8 +49,8 @@ void MainWindow::tellPriceChanges(const PriceHistoryUpdate& update) {
           : std::vector<PriceAlert>{};
   metPriceAlerts_.clear();
   for (const PriceAlert& alert : met) metPriceAlerts_.push_back(alert.key);
-  QString notice = PriceChangeNotice(CountPriceChanges(update.changes));
-  if (!met.empty()) notice += QStringLiteral(" 降价提醒%1").arg(met.size());
+  const PriceChangeCounts counts = CountPriceChanges(update.changes);
+  const QString notice = PriceChangeNotice(counts);
   if (priceChangeLabel_ == nullptr) {
     // Made only now, so that the bar is as it always was until a new version brings changes.
     priceChangeLabel_ = new PressableLabel(this);
@@ -62,7 +62,8 @@ void MainWindow::tellPriceChanges(const PriceHistoryUpdate& update) {
     MakeTransparentLabel(priceChangeLabel_);
     connect(priceChangeLabel_, &PressableLabel::leftPressed, this, &MainWindow::openPriceChanges);
   }
-  priceChangeLabel_->setText(QStringLiteral("<u>%1</u>").arg(notice.toHtmlEscaped()));
+  const QString barText = PriceChangeBarText(counts, static_cast<int>(met.size()));
+  priceChangeLabel_->setText(QStringLiteral("<u>%1</u>").arg(barText.toHtmlEscaped()));
   priceChangeLabel_->setToolTip(notice);
   priceChangeLabel_->show();
   const QString trayNotice = met.empty() ? notice : notice + '\n' + PriceAlertNotice(met);

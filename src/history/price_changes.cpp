@@ -1,5 +1,9 @@
 #include "history/price_changes.h"
 
+#include <QStringList>
+
+#include <utility>
+
 #include "base/number_text.h"
 #include "history/history_sql.h"
 
@@ -78,6 +82,19 @@ QString PriceChangeNotice(const PriceChangeCounts& counts) {
       .arg(counts.rose)
       .arg(counts.added)
       .arg(counts.gone);
+}
+
+QString PriceChangeBarText(const PriceChangeCounts& counts, int alertsMet) {
+  QStringList parts;
+  const std::pair<const char*, int> figures[] = {{"降价", counts.fell},
+                                                 {"涨价", counts.rose},
+                                                 {"新品", counts.added},
+                                                 {"下架", counts.gone},
+                                                 {"提醒", alertsMet}};
+  for (const auto& [name, count] : figures) {
+    if (count > 0) parts << QString::fromUtf8(name) + QString::number(count);
+  }
+  return QStringLiteral("价格变动：") + parts.join(' ');
 }
 
 }  // namespace tarvelo

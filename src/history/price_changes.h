@@ -36,5 +36,8 @@ PriceChangeCounts CountPriceChanges(const std::vector<PriceChange>& changes);
 
 // The main bar's and the notification's short text, e.g. "价格变动：降价3 涨价1 新品2 下架1".
 QString PriceChangeNotice(const PriceChangeCounts& counts);
+// The main bar's text, short enough for the room beside the status line: the counts that are
+// not zero and the alerts met, e.g. "价格变动：降价3 新品2 提醒1".
+QString PriceChangeBarText(const PriceChangeCounts& counts, int alertsMet);
 
 }  // namespace tarvelo

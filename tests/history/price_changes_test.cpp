@@ -45,6 +45,8 @@ TEST(ReadPriceChanges, TellsFallsRisesNewAndGoneModelsAndNothingElse) {
   const PriceChangeCounts counts = CountPriceChanges(changes);
   EXPECT_EQ(counts, (PriceChangeCounts{1, 1, 1, 1}));
   EXPECT_EQ(PriceChangeNotice(counts), QStringLiteral("价格变动：降价1 涨价1 新品1 下架1"));
+  EXPECT_EQ(PriceChangeBarText({3, 0, 2, 0}, 1), QStringLiteral("价格变动：降价3 新品2 提醒1"));
+  EXPECT_EQ(PriceChangeBarText(counts, 0), QStringLiteral("价格变动：降价1 涨价1 新品1 下架1"));
 }
 
 TEST(ReadPriceChanges, FindsNoneBetweenEqualVersions) {
