@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Price history on a real X display against the demo reference server. The server publishes
 # version 1306 of the price list; the demo member logs in (the history records 1306), opens
-# "笔记本", selects a notebook and sets a 降价提醒 above the price it will fall to. The server is
-# then started again publishing 1307, in which that notebook and a CPU got cheaper and a phone
-# dearer. The client, started again, finds the newer version at login, downloads it and tells
-# the changes beside the status line; Ctrl+J opens 价格变动, whose copied text must list exactly
+# "笔记本", selects a notebook and sets a 降价提醒 above the price it will fall to. The running
+# server then republishes (tarvelo-admin republish) version 1307, in which that notebook and a
+# CPU got cheaper and a phone dearer. The client, started again, finds the newer version at
+# login, downloads it and tells the changes beside the status line; Ctrl+J opens 价格变动, whose copied text must list exactly
 # the three changed rows at the 金牌会员 prices, the notebook's alert met; the history holds the
 # alert as met once. Screenshots of each step go to SCREENS. Needs xdotool, xclip and python3.
 # Usage: price_history_test.sh TARVELO CONVERTER TARVELO_ADMIN GRAB_SCREEN SCREENS
@@ -47,13 +47,12 @@ demo="$(dirname "$0")/../../data"
 mkdir -p "$site"
 cp -r "$demo/demo-server/." "$site/"
 cp -r "$demo/demo-catalogue" "$site/catalogue"
-serve() { start_demo_server "$admin" --data "$site"; }
 
 database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
 opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
 
 # Version 1306: recorded at the first login, no changes to tell.
-serve
+start_demo_server "$admin" --data "$site"
 start_client
 log_in_as_demo
 wait_for 60 opened || fail "the price database did not arrive and open"
@@ -79,8 +78,6 @@ wait_for 30 alert_set || fail "the alert was not stored"
 
 kill "$client_pid"
 wait_for 30 client_gone || fail "the client did not end"
-kill "$server_pid"
-wait_for 30 eval '! kill -0 "$server_pid" 2>/dev/null' || fail "the server did not end"
 
 # Version 1307: two prices fell, one rose.
 python3 - "$site/catalogue" <<'PY'
@@ -100,8 +97,10 @@ edit("笔记本表", {"型号": "IdeaPad Y480N-IFI i5-3210M"}, "价格", "4599")
 edit("CPU表", {"型号": "Intel 酷睿i3 2120 3.3GHz 盒装"}, "单价", "649")
 edit("手机表", {"品牌": "苹果", "机型": "iPhone 5 16G"}, "价格", "5388")
 PY
-rm -f "$work/client.ini" "$program_folder/vemtudat.dat"
-serve
+"$admin" republish --root "$work/server" "$site/catalogue" >"$work/republish.log" 2>&1 ||
+  fail "the server did not republish the catalogue"
+# A fresh login: the remembered one would be typed over.
+rm -f "$program_folder/vemtudat.dat"
 start_client
 log_in_as_demo
 wait_for 60 versions_recorded 2 || fail "version 1307 was not recorded"
