@@ -70,9 +70,9 @@ void PhoneWindow::showDetails() {
   controls_.透明标签30->setText(PhoneDescriptionText(details));
   picture_->show(details.pictureAddress);
   if (priceHistory_ != nullptr && setup_.history->database() != nullptr) {
-    // The list shows no brand: the model is found by its name.
-    priceHistory_->showModel(
-        FindModelByName(setup_.history->database(), QStringLiteral("手机表"), (*row)[0]));
+    // The list shows no brand: the model is found by its name and price.
+    priceHistory_->showModel(FindModelByName(setup_.history->database(), QStringLiteral("手机表"),
+                                             (*row)[0], (*row)[2]));
   }
 }
 

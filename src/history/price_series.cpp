@@ -18,12 +18,16 @@ std::vector<PricePoint> ReadPriceSeries(sqlite3* history, const ModelKey& key) {
 }
 
 std::optional<ModelKey> FindModelByName(sqlite3* history, const QString& table,
-                                        const QString& model) {
+                                        const QString& model, const QString& price) {
   const SqliteStatement statement = PrepareSql(
-      history, QStringLiteral("SELECT brand FROM models WHERE tbl = ? AND model = ? LIMIT 1"));
+      history, QStringLiteral("SELECT m.brand FROM models m LEFT JOIN prices p ON p.model = m.id "
+                              "AND p.version = (SELECT max(id) FROM versions) "
+                              "WHERE m.tbl = ? AND m.model = ? "
+                              "ORDER BY p.price IS NOT ? LIMIT 1"));
   if (!statement) return std::nullopt;
   BindText(statement.get(), 1, table);
   BindText(statement.get(), 2, model);
+  BindText(statement.get(), 3, price);
   if (sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
   return ModelKey{table, ColumnText(statement.get(), 0), model};
 }

@@ -20,8 +20,9 @@ struct PricePoint {
 std::vector<PricePoint> ReadPriceSeries(sqlite3* history, const ModelKey& key);
 
 // The history's model of `table` named `model`, for windows that do not show the brand (the
-// phone finder): the first one recorded.
+// phone finder lists a model once per brand): the one whose price in the newest version is
+// `price`, else any of that name.
 std::optional<ModelKey> FindModelByName(sqlite3* history, const QString& table,
-                                        const QString& model);
+                                        const QString& model, const QString& price);
 
 }  // namespace tarvelo
