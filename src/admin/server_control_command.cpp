@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QStandardPaths>
 
@@ -48,6 +49,13 @@ int RunAnnounceCommand(const QStringList& arguments) {
 int RunRoomNoticeCommand(const QStringList& arguments) {
   return RunControl("room-notice", arguments, {"ROOM", "TEXT"}, [](const QStringList& v) {
     return QJsonObject{{"command", "room-notice"}, {"room", v[0]}, {"text", v[1]}};
+  });
+}
+
+int RunRepublishCommand(const QStringList& arguments) {
+  return RunControl("republish", arguments, {"CATALOGUE"}, [](const QStringList& v) {
+    // The server resolves no path against the operator's folder.
+    return QJsonObject{{"command", "republish"}, {"catalogue", QFileInfo(v[0]).absoluteFilePath()}};
   });
 }
 

@@ -23,7 +23,8 @@ void RegisterFeatureWindows(MainWindow& window) {
     DiySetup setup{settings.text(setting::WebHost),
                    QUrl(settings.text(setting::ShopUrl)),
                    owner.urlOpener(),
-                   {}};
+                   {},
+                   &owner.priceHistory()};
     return new DiyWindow(owner.priceDb().recordSet(), owner.priceMarkups(), std::move(setup));
   });
   window.registerNavigationWindow(NavigationWindow::Chat, [](MainWindow& owner) -> QWidget* {
@@ -33,10 +34,12 @@ void RegisterFeatureWindows(MainWindow& window) {
     return new ChatWindow(std::move(setup), owner.boxes());
   });
   window.registerNavigationWindow(NavigationWindow::Notebook, [](MainWindow& owner) -> QWidget* {
-    return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes()});
+    return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes(),
+                               FetchPictureOverHttp, &owner.priceHistory()});
   });
   window.registerNavigationWindow(NavigationWindow::Phone, [](MainWindow& owner) -> QWidget* {
-    return new PhoneWindow({owner.priceDb().recordSet(), owner.boxes()});
+    return new PhoneWindow(
+        {owner.priceDb().recordSet(), owner.boxes(), FetchPictureOverHttp, &owner.priceHistory()});
   });
   window.registerNavigationWindow(NavigationWindow::Contact, [](MainWindow& owner) -> QWidget* {
     return new ContactWindow(owner.settings(), owner.urlOpener());

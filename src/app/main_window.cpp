@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "base/version.h"
 #include "catalogue/price_db_location.h"
+#include "history/price_changes_window_layout.h"
 #include "net/client_routes.h"
 #include "platform/host_lookup.h"
 #include "platform/message_box.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
   priceDb_ = std::make_unique<PriceDbCheck>(
       *this, *boxes_,
       PriceDbCheckSetup{PriceDbPath(), settings_.text(setting::PriceDbPassword), {}});
+  setUpPriceHistory();
   connectServerLink();
   offerUpdate();
 }
@@ -257,6 +259,10 @@ void MainWindow::changeEvent(QEvent* event) {
     if (!isMinimized()) return;
     hide();
     tray_->add();
+    if (!pendingTrayNotice_.isEmpty()) {
+      tray_->showMessage(QString::fromUtf8(kPriceChangesWindowTitle), pendingTrayNotice_);
+      pendingTrayNotice_.clear();
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/price_db_check.h"
 #include "catalogue/price_db_host.h"
 #include "catalogue/price_markup.h"
+#include "history/price_history.h"
 #include "net/client_routes.h"
 #include "net/message_link.h"
 #include "platform/program_location.h"
@@ -101,6 +102,12 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   const std::shared_ptr<UrlOpener>& urlOpener() const { return urlOpener_; }
   const PriceMarkups& priceMarkups() const { return priceMarkups_; }
   PriceDbCheck& priceDb() { return *priceDb_; }
+  PriceHistory& priceHistory() { return *history_; }
+  // "价格变动" with the changes of the last new price database (none yet: an empty list).
+  void openPriceChanges();
+  QWidget* priceChangesWindow() const { return priceChangesWindow_; }
+  // The bar's clickable changes text, once a new version has brought changes.
+  QLabel* priceChangeLabel() const { return priceChangeLabel_; }
   const QString& serverAddress() const { return serverAddress_; }
   const UpdateManifest& updateManifest() const { return manifest_; }
   // True once the manifest's request has ended, also when it failed.
@@ -133,6 +140,11 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   // A gonggao: a NewsWindow for every one, filled when the message is long enough.
   void showAnnouncement(const std::optional<ServerLinkHandlers::Announcement>& message);
   void restoreFromTray();
+  // Each price database the check opens goes into the price history; a new version's changes
+  // are told on the bar, in the tray and in "价格变动".
+  void recordPriceHistory();
+  void setUpPriceHistory();
+  void tellPriceChanges(const PriceHistoryUpdate& update);
 
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
@@ -161,6 +173,13 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   std::map<NavigationWindow, NavigationWindowFactory> factories_;
   std::map<NavigationWindow, QPointer<QWidget>> openWindows_;
   std::unique_ptr<PriceDbCheck> priceDb_;
+  PriceHistory* history_ = nullptr;
+  std::optional<PriceHistoryUpdate> lastPriceChanges_;
+  std::vector<ModelKey> metPriceAlerts_;  // the alerts that version met
+  PressableLabel* priceChangeLabel_ = nullptr;
+  QPointer<QWidget> priceChangesWindow_;
+  // A notification that waits for the icon to be in the tray.
+  QString pendingTrayNotice_;
   std::unique_ptr<UpdateThread> update_;  // the accepted update, while the window exists
 };
 

@@ -4,6 +4,7 @@
 #include "base/web_host_address.h"
 #include "catalogue/price_markup.h"
 #include "diy/diy_pricing.h"
+#include "history/price_history_badge.h"
 #include "platform/control_table.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
@@ -14,6 +15,9 @@
 namespace tarvelo {
 
 namespace {
+
+// The chosen model's price plot: under the rows, left of the status text.
+constexpr QPoint kPriceHistoryPlace{12, 354};
 
 constexpr Colour kGroupOutlineColour = 0xFFFFFF;
 constexpr int kGroupAlpha = 150;
@@ -51,6 +55,10 @@ DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, Diy
   QPalette blank = picture->palette();
   blank.setColor(QPalette::Window, Qt::white);
   picture->setPalette(blank);
+  if (setup_.history != nullptr) {
+    priceHistory_ = new PriceHistoryBadge(*setup_.history, markups_, controls_.分组框1);
+    priceHistory_->move(kPriceHistoryPlace);
+  }
   connectControls();
   open();
 }
@@ -161,6 +169,11 @@ void DiyWindow::chooseModel(DiyRowId id) {
   // Graphics cards carry no markup, yet their price is still rewritten as a number.
   const QString markup = row.markup ? markups_[*row.markup] : QString();
   controls.unitPrice->setText(MarkedUpPrice(component.price, markup));
+  if (priceHistory_ != nullptr) {
+    priceHistory_->showModel(ModelKey{QString::fromUtf8(row.table),
+                                      controls.brand ? controls.brand->currentText() : QString(),
+                                      controls.model->currentText()});
+  }
   if (controls.preview) {
     controls.preview->setProperty(kPictureAddressProperty, component.pictureAddress);
   }

@@ -15,6 +15,8 @@
 namespace tarvelo {
 
 class PriceDbRecordSet;
+class PriceHistory;
+class PriceHistoryBadge;
 struct PriceMarkups;
 class UrlOpener;
 
@@ -25,6 +27,8 @@ struct DiySetup {
   std::shared_ptr<UrlOpener> urlOpener;
   // Where to save the build list, or nothing to save none; empty: the save dialog asks.
   std::function<std::optional<QString>(QWidget* parent)> chooseBuildListPath;
+  // The chosen model's price plot and 降价提醒, when given.
+  PriceHistory* history = nullptr;
 };
 
 // The PC build configurator: a platform, then brand and model per component row, each priced
@@ -76,6 +80,7 @@ class DiyWindow : public QWidget {
   // Off the UI thread; the window's end drops what is still coming.
   BackgroundFetch introduction_;
   BackgroundFetch preview_;
+  PriceHistoryBadge* priceHistory_ = nullptr;  // the last chosen model's, under the rows
 };
 
 }  // namespace tarvelo

@@ -6,6 +6,7 @@
 #include "finder/result_list.h"
 #include "finder/summary_copy.h"
 #include "finder/summary_text.h"
+#include "history/price_history_badge.h"
 #include "skin/skin_engine.h"
 
 namespace tarvelo {
@@ -13,6 +14,8 @@ namespace tarvelo {
 namespace {
 
 constexpr Colour kFrameOutlineColour = 0xFFFFFF;
+// The price plot in the details, right of the price.
+constexpr QPoint kPriceHistoryPlace{706, 12};
 
 // The filter groups in the order the skin registers them.
 constexpr NotebookGroup kSkinOrder[] = {kCpuGroup,      kDiskGroup,  kMemoryGroup, kSizeGroup,
@@ -31,6 +34,10 @@ NotebookWindow::NotebookWindow(NotebookWindowSetup setup, QWidget* parent)
   resize(kNotebookWindowWidth, kNotebookWindowHeight);
   controls_ = CreateNotebookWindowControls(this);
   picture_ = new ProductPictureBox(controls_.图片框1, setup_.fetchPicture);
+  if (setup_.history != nullptr) {
+    priceHistory_ = new PriceHistoryBadge(*setup_.history, setup_.markups, controls_.分组框12);
+    priceHistory_->move(kPriceHistoryPlace);
+  }
 
   SkinOptions options;
   options.sizable = false;
@@ -93,6 +100,9 @@ void NotebookWindow::showDetails() {
   if (!details) return;
   setDetailTexts(NotebookDetailTextsFor(*row, *details));
   picture_->show(details->pictureAddress);
+  if (priceHistory_ != nullptr) {
+    priceHistory_->showModel(ModelKey{QString::fromUtf8(kNotebookTable), (*row)[0], (*row)[1]});
+  }
 }
 
 void NotebookWindow::setDetailTexts(const NotebookDetailTexts& texts) {

@@ -13,6 +13,8 @@ namespace tarvelo {
 
 class MessagePresenter;
 class PriceDbRecordSet;
+class PriceHistory;
+class PriceHistoryBadge;
 struct PriceMarkups;
 
 // What NotebookWindow works with; everything referenced must outlive the window.
@@ -21,6 +23,7 @@ struct NotebookWindowSetup {
   const PriceMarkups& markups;  // the notebook markup is read at each query
   MessagePresenter& boxes;
   PictureFetch fetchPicture = FetchPictureOverHttp;
+  PriceHistory* history = nullptr;  // the price plot and alert in the details, when given
 };
 
 // The notebook finder: seven exclusive check-box filters or a model search fill a three-column
@@ -46,7 +49,8 @@ class NotebookWindow : public QWidget {
 
   NotebookWindowSetup setup_;
   NotebookWindowControls controls_;
-  ProductPictureBox* picture_ = nullptr;  // child of the picture box
+  ProductPictureBox* picture_ = nullptr;       // child of the picture box
+  PriceHistoryBadge* priceHistory_ = nullptr;  // in the details, beside the price
   std::array<FilterGroup, kNotebookGroupCount> groups_;
 };
 

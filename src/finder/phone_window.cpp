@@ -5,12 +5,17 @@
 #include "finder/result_list.h"
 #include "finder/summary_copy.h"
 #include "finder/summary_text.h"
+#include "history/price_history.h"
+#include "history/price_history_badge.h"
+#include "history/price_series.h"
 #include "skin/skin_engine.h"
 
 namespace tarvelo {
 
 namespace {
 constexpr Colour kFrameOutlineColour = 0xFFFFFF;
+// The price plot in the details, under the picture.
+constexpr QPoint kPriceHistoryPlace{6, 120};
 }  // namespace
 
 PhoneWindow::PhoneWindow(PhoneWindowSetup setup, QWidget* parent)
@@ -22,6 +27,12 @@ PhoneWindow::PhoneWindow(PhoneWindowSetup setup, QWidget* parent)
   resize(kPhoneWindowWidth, kPhoneWindowHeight);
   controls_ = CreatePhoneWindowControls(this);
   picture_ = new ProductPictureBox(controls_.图片框4, setup_.fetchPicture);
+  if (setup_.history != nullptr) {
+    // Phones carry no markup.
+    static const PriceMarkups kNoMarkups;
+    priceHistory_ = new PriceHistoryBadge(*setup_.history, kNoMarkups, controls_.分组框20);
+    priceHistory_->move(kPriceHistoryPlace);
+  }
 
   SkinOptions options;
   options.sizable = false;
@@ -58,6 +69,11 @@ void PhoneWindow::showDetails() {
   const PhoneDetails details = ReadPhoneDetails(setup_.records, (*row)[0]);
   controls_.透明标签30->setText(PhoneDescriptionText(details));
   picture_->show(details.pictureAddress);
+  if (priceHistory_ != nullptr && setup_.history->database() != nullptr) {
+    // The list shows no brand: the model is found by its name and price.
+    priceHistory_->showModel(FindModelByName(setup_.history->database(), QStringLiteral("手机表"),
+                                             (*row)[0], (*row)[2]));
+  }
 }
 
 void PhoneWindow::copySummary() {

@@ -12,12 +12,15 @@ namespace tarvelo {
 
 class MessagePresenter;
 class PriceDbRecordSet;
+class PriceHistory;
+class PriceHistoryBadge;
 
 // What PhoneWindow works with; everything referenced must outlive the window.
 struct PhoneWindowSetup {
   PriceDbRecordSet& records;  // shared with every catalogue window
   MessagePresenter& boxes;
   PictureFetch fetchPicture = FetchPictureOverHttp;
+  PriceHistory* history = nullptr;  // the price plot and alert in the details, when given
 };
 
 // The phone finder: brand, price-class and system filters fill a three-column list, prices as
@@ -38,7 +41,8 @@ class PhoneWindow : public QWidget {
  private:
   PhoneWindowSetup setup_;
   PhoneWindowControls controls_;
-  ProductPictureBox* picture_ = nullptr;  // child of the picture box
+  ProductPictureBox* picture_ = nullptr;       // child of the picture box
+  PriceHistoryBadge* priceHistory_ = nullptr;  // in the details, under the picture
   std::array<FilterGroup, kPhoneGroupCount> groups_;
 };
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QSystemTrayIcon>
 
+class QMenu;
+
 namespace tarvelo {
 
 // The notification-area icon of a minimised window: added with a picture and a tip, removed
@@ -19,6 +21,12 @@ class TrayIcon : public QObject {
   void remove() { icon_.hide(); }
   bool isShown() const { return icon_.isVisible(); }
   QString tip() const { return icon_.toolTip(); }
+  // A notification beside the icon while it is in the notification area.
+  void showMessage(const QString& title, const QString& text) {
+    icon_.showMessage(title, text, QSystemTrayIcon::Information);
+  }
+  // The menu of a right click on the icon; the icon does not own it.
+  void setContextMenu(QMenu* menu) { icon_.setContextMenu(menu); }
 
  signals:
   void doubleClicked();

@@ -55,6 +55,7 @@ class MainWindowAccountTest : public ::testing::Test {
   void SetUp() override {
     InitSkinEngine();
     qputenv("XDG_CACHE_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("cache"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("data"))));
     server_ = std::make_unique<ServerProcess>(
         QStringList{QStringLiteral("--client-config"), settingsPath()});
     ASSERT_TRUE(server_->started()) << server_->startError().toStdString();

@@ -14,7 +14,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <atomic>
 #include <thread>
@@ -57,6 +59,7 @@ class MainWindowTest : public ::testing::Test {
     InitSkinEngine();
     // The price database's folder is the test's own.
     qputenv("XDG_CACHE_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("cache"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("data"))));
     settings_ = std::make_unique<Settings>(folder_.filePath(QStringLiteral("tarvelo.ini")));
     settings_->setText(setting::ServerHost, QStringLiteral("127.0.0.1"));
     settings_->setText(setting::ServerLinkPort, QString::number(ClosedPort()));
@@ -563,6 +566,53 @@ TEST_F(MainWindowTest, Screenshot) {
   const QString folder = QStringLiteral(TARVELO_BINARY_DIR "/screens");
   QDir().mkpath(folder);
   EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/main_window.png")));
+}
+
+// A new price database's changes: a clickable text beside the status line, which the bar lacks
+// until then, opening "价格变动"; the keyboard shortcut opens it too.
+TEST_F(MainWindowTest, TellsANewVersionsPriceChangesBesideTheStatusLine) {
+  Start();
+  window_->show();
+  EXPECT_EQ(window_->priceChangeLabel(), nullptr);
+  window_->setStatusText(QStringLiteral("Tarvelo总台是It业界合作，共同发展的平台,数据库版本:1307"));
+
+  PriceHistoryUpdate update{QStringLiteral("1307"), QStringLiteral("1306"), 2, {}};
+  update.changes = {
+      {{QStringLiteral("CPU表"), QString(), QStringLiteral("i3 2120")},
+       PriceChangeKind::kFell,
+       QStringLiteral("699"),
+       QStringLiteral("649")},
+      {{QStringLiteral("显卡表"), QStringLiteral("七彩虹"), QStringLiteral("GTX 650")},
+       PriceChangeKind::kNew,
+       QString(),
+       QStringLiteral("799")},
+  };
+  emit window_->priceHistory().changed(update);
+  QLabel* label = window_->priceChangeLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->toolTip(), QStringLiteral("价格变动：降价1 涨价0 新品1 下架0"));
+  // Beside the status line, which keeps its text.
+  EXPECT_GE(label->x(), Control("透明标签1")->geometry().right());
+  EXPECT_EQ(Control<QLabel>("透明标签1")->text(),
+            QStringLiteral("Tarvelo总台是It业界合作，共同发展的平台,数据库版本:1307"));
+  const QString folder = QStringLiteral(TARVELO_BINARY_DIR "/screens");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/history_status.png")));
+
+  QTest::mouseClick(label, Qt::LeftButton);
+  QWidget* changes = window_->priceChangesWindow();
+  ASSERT_NE(changes, nullptr);
+  EXPECT_TRUE(changes->isVisible());
+  EXPECT_EQ(
+      changes->findChild<QTreeWidget*>(QStringLiteral("超级列表框_变动"))->topLevelItemCount(), 2);
+  changes->close();
+  ASSERT_TRUE(PumpEventsUntil([this] { return window_->priceChangesWindow() == nullptr; }));
+
+  window_->activateWindow();
+  QTest::keyClick(window_->windowHandle(), Qt::Key_J, Qt::ControlModifier);
+  ASSERT_NE(window_->priceChangesWindow(), nullptr);
+  EXPECT_TRUE(window_->priceChangesWindow()->isVisible());
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ start_demo_server() {
 start_client() {
   # Chromium's sandbox cannot run as root (as in CI); only then is it switched off.
   if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
-  XDG_CACHE_HOME="$work/cache" "$program_folder/tarvelo" \
+  XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" "$program_folder/tarvelo" \
     --config "$work/client.ini" >>"$work/client.log" 2>&1 &
   client_pid=$!
   settled_window "$main_title" "after the start"

@@ -147,7 +147,7 @@ EOF
 start_watched_client() {
   if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
   local started=$EPOCHREALTIME
-  XDG_CACHE_HOME="$work/cache" "$program_folder/tarvelo" \
+  XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" "$program_folder/tarvelo" \
     --config "$work/client.ini" >>"$work/client.log" 2>&1 &
   client_pid=$!
   first_window() { has_main_window || has_window Tarvelo; }

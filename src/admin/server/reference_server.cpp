@@ -102,13 +102,12 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
           ? QStringLiteral("http://%1:%2").arg(ReachableHost(options.bindAddress)).arg(webPort())
           : options.publicUrl;
   if (baseUrl_.endsWith('/')) baseUrl_.chop(1);
-  std::optional<KeyPair> signingKey;
   if (options.demoUpdateSigning) {
-    signingKey =
+    signingKey_ =
         LoadOrCreateKeyPair(QDir(options.root).filePath(QLatin1String(kDemoSigningKeyName)), error);
-    if (!signingKey) return false;
+    if (!signingKey_) return false;
   }
-  if (!Publish(options, config_, baseUrl_, signingKey, content_, error)) return false;
+  if (!Publish(options, config_, baseUrl_, signingKey_, content_, error)) return false;
   if (!options.publishDir.isEmpty() && !content_.exportTo(options.publishDir, error)) return false;
   if (config_.loginAnnouncement)
     config_.loginAnnouncement->link = onWebHost(config_.loginAnnouncement->link);
@@ -137,7 +136,7 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
                                       webPort(),
                                       options.cipherKey,
                                       options.priceDbPassword,
-                                      signingKey ? ToHex(signingKey->publicKey) : QString()};
+                                      signingKey_ ? ToHex(signingKey_->publicKey) : QString()};
     if (!WriteClientConfig(options.clientConfig, connection, error)) return false;
   }
   return true;
@@ -191,6 +190,7 @@ QJsonObject ReferenceServer::control(const QJsonObject& request) {
     if (!chatLink_->kick(user)) return Answer(false, QStringLiteral("%1 is in no room").arg(user));
     return Answer(true, QStringLiteral("%1 removed").arg(user));
   }
+  if (command == QLatin1String("republish")) return republish(request);
   return Answer(false, QStringLiteral("unknown command %1").arg(command));
 }
 

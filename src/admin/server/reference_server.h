@@ -9,11 +9,13 @@
 #include "admin/server/verified_logins.h"
 #include "admin/server/web_content.h"
 #include "admin/server/web_host.h"
+#include "update/update_signature.h"
 
 #include <QJsonObject>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace tarvelo::admin::server {
 
@@ -39,6 +41,9 @@ class ReferenceServer {
   ReferenceServer() = default;
   bool startListening(const ServeOptions& options, QString& error);
   QJsonObject control(const QJsonObject& request);
+  // The "republish" control command: the price database and manifest built again from another
+  // catalogue folder, served from now on.
+  QJsonObject republish(const QJsonObject& request);
   // A link that begins with "/" is a path on this web host.
   QString onWebHost(const QString& link) const;
 
@@ -55,6 +60,7 @@ class ReferenceServer {
   std::unique_ptr<ControlChannel> control_;
   QString baseUrl_;
   QString controlPath_;
+  std::optional<KeyPair> signingKey_;  // the demo's, kept for a republication
 };
 
 }  // namespace tarvelo::admin::server

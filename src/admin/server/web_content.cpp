@@ -36,11 +36,22 @@ void WebContent::setFolder(const QString& folder) {
   folder_ = folder;
 }
 
+void WebContent::replaceWith(WebContent&& other) {
+  const std::lock_guard lock(mutex_);
+  resources_ = std::move(other.resources_);
+  folder_ = std::move(other.folder_);
+}
+
 std::optional<WebResource> WebContent::find(const QString& path) const {
-  const auto it = resources_.constFind(path);
-  if (it != resources_.cend()) return *it;
-  if (folder_.isEmpty()) return std::nullopt;
-  const std::optional<QString> file = fileInside(folder_, path);
+  QString folder;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto it = resources_.constFind(path);
+    if (it != resources_.cend()) return *it;
+    folder = folder_;
+  }
+  if (folder.isEmpty()) return std::nullopt;
+  const std::optional<QString> file = fileInside(folder, path);
   if (!file) return std::nullopt;
   QFile in(*file);
   if (!in.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 namespace tarvelo::admin::server {
@@ -15,13 +16,16 @@ struct WebResource {
 };
 
 // What the web host serves: resources made at start (manifest, database, pictures) and the files
-// of a folder. Filled before the web host starts and only read afterwards, from any thread.
+// of a folder. Filled before the web host starts and read afterwards from any thread; a new
+// publication takes the place of the whole while it serves (`replaceWith`).
 class WebContent {
  public:
   void add(const QString& path, WebResource resource);
   // Serves the files under `folder` at the same paths; only regular files inside it.
   void setFolder(const QString& folder);
   bool contains(const QString& path) const { return resources_.contains(path); }
+  // Serves `other`'s resources and folder from now on, in one step for every reader.
+  void replaceWith(WebContent&& other);
 
   // Nothing for unknown paths and for any path that could leave the folder.
   std::optional<WebResource> find(const QString& path) const;
@@ -39,6 +43,8 @@ class WebContent {
  private:
   QHash<QString, WebResource> resources_;
   QString folder_;
+  // Held by the readers and by `replaceWith`; filling before the start needs none.
+  mutable std::mutex mutex_;
 };
 
 }  // namespace tarvelo::admin::server

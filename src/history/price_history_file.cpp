@@ -1,0 +1,78 @@
+#include "history/price_history_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "history/history_sql.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tarvelo {
+namespace {
+
+constexpr char kFileName[] = "price_history.sqlite";
+
+// A model is its table, brand and model text, its id a hash of them; prices keep the text the
+// database held. Prices are keyed by version first: recording appends, pruning and comparing read
+// whole versions.
+constexpr char kSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS versions(
+  id INTEGER PRIMARY KEY, version TEXT NOT NULL UNIQUE, recorded TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS models(
+  id INTEGER PRIMARY KEY, tbl TEXT NOT NULL, brand TEXT NOT NULL, model TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS prices(
+  version INTEGER NOT NULL, model INTEGER NOT NULL, price TEXT NOT NULL,
+  PRIMARY KEY(version, model)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS alerts(
+  model INTEGER PRIMARY KEY, target REAL NOT NULL, met_version TEXT);
+)sql";
+
+// Creates the file owner-only before SQLite sees it; SQLite gives its journal files the mode
+// of the database file.
+bool CreateOwnerOnly(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+QString PriceHistoryPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath(QLatin1String(kFileName));
+}
+
+SqliteDatabase OpenPriceHistory(const QString& path, QString& error) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(folder) ||
+      !QFile::setPermissions(
+          folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
+      !CreateOwnerOnly(path)) {
+    error = QStringLiteral("%1: cannot create the file").arg(path);
+    return nullptr;
+  }
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  SqliteDatabase database(raw);
+  if (opened != SQLITE_OK) {
+    error = QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errstr(opened)));
+    return nullptr;
+  }
+  // Readers on the UI thread go on while the worker records a version.
+  sqlite3_busy_timeout(database.get(), 2000);
+  if (!ExecuteSql(database.get(),
+                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                  "PRAGMA temp_store=MEMORY;") ||
+      !ExecuteSql(database.get(), kSchema)) {
+    error = QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(database.get())));
+    return nullptr;
+  }
+  return database;
+}
+
+}  // namespace tarvelo
