@@ -86,7 +86,7 @@ void MainWindow::buildControls() {
           [this] { urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl))); });
 
   tray_ = new TrayIcon(TrayIconPicture(), QString::fromUtf8(kTrayTip), this);
-  connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::restoreFromTray);
+  connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::comeToFront);
 
   keepAliveTimer_ = new QTimer(this);
   keepAliveTimer_->setObjectName(QStringLiteral("时钟1"));
@@ -260,8 +260,9 @@ void MainWindow::changeEvent(QEvent* event) {
   });
 }
 
-void MainWindow::restoreFromTray() {
+void MainWindow::comeToFront() {
   showNormal();
+  raise();
   activateWindow();
   tray_->remove();
 }
