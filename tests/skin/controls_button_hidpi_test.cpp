@@ -1,14 +1,11 @@
 #include <QPainter>
 
 #include "controls_button_test_window.h"
+#include "hidpi_test_support.h"
 #include "skin/primitives/skin_geometry.h"
 
 namespace tarvelo {
 namespace {
-
-// The whole executable runs on a screen scaled twice, as QT_SCALE_FACTOR=2 gives it; the
-// variable must be set before the application exists.
-const bool kScaledTwice = qputenv("QT_SCALE_FACTOR", "2");
 
 class ButtonHiDpi : public ButtonWindowTest {
  protected:
@@ -17,22 +14,6 @@ class ButtonHiDpi : public ButtonWindowTest {
     return control->grab().toImage().convertToFormat(QImage::Format_ARGB32);
   }
 };
-
-// A picture drawn at one pixel per unit and enlarged shows every unit as a square of 2 x 2 equal
-// pixels; drawn at the screen's pixels, the caption's and outline's edges fall inside squares.
-int SquaresWithDetail(const QImage& picture) {
-  int count = 0;
-  for (int y = 0; y + 1 < picture.height(); y += 2) {
-    for (int x = 0; x + 1 < picture.width(); x += 2) {
-      const QRgb corner = picture.pixel(x, y);
-      if (picture.pixel(x + 1, y) != corner || picture.pixel(x, y + 1) != corner ||
-          picture.pixel(x + 1, y + 1) != corner) {
-        ++count;
-      }
-    }
-  }
-  return count;
-}
 
 TEST_F(ButtonHiDpi, ButtonsAreDrawnAtTheScreensPixels) {
   ASSERT_TRUE(kScaledTwice);
