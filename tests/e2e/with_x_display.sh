@@ -8,6 +8,8 @@ set -euo pipefail
 screen=$1
 shift
 folder=$(mktemp -d)
+# The file exists before the server writes to it: the wait below reads it from the start.
+: >"$folder/display"
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
 server=$!
 cleanup() {
