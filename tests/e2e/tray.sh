@@ -2,6 +2,7 @@
 # The notification area on the X display, for the tests that hide the client to its tray icon:
 # finding and clicking the icon and starting the area (trayer). Sourced after desktop.sh; adds
 # the area's process to $pids.
+: "${work:?the test sources this after making its folder}"
 
 # The icon is a window of its own inside the notification area, named after the program.
 tray_icon() {
