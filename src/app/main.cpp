@@ -5,9 +5,11 @@
 #include "app/single_instance.h"
 #include "base/settings.h"
 #include "platform/message_box.h"
+#include "platform/program_location.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
 #include "update/swap_script_runner.h"
+#include "update/update_channel.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -35,8 +37,10 @@ int main(int argc, char** argv) {
   const tarvelo::CommandLine early = tarvelo::ParseCommandLine(arguments);
   if (early.showHelp || early.showVersion) {
     const QCoreApplication names(argc, argv);  // the help names the program file as started
-    std::fputs(qPrintable(early.showHelp ? tarvelo::CommandLineHelp() : tarvelo::VersionText()),
-               stdout);
+    const QString text =
+        early.showHelp ? tarvelo::CommandLineHelp()
+                       : tarvelo::VersionText(tarvelo::UpdateChannelText(tarvelo::ProgramFolder()));
+    std::fputs(qPrintable(text), stdout);
     return 0;
   }
 
