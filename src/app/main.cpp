@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  tarvelo::Settings settings(early.settingsFile);
+  tarvelo::Settings settings(tarvelo::Settings::pathFromArguments(arguments));
   // The information pages' web engine shares its rendering contexts with the application's.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);

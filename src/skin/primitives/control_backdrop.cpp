@@ -131,6 +131,10 @@ QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
   return CaptureBackdrop(control, rect, true);
 }
 
+QImage CaptureBehindControl(const QWidget* control, const QRect& rect) {
+  return CaptureBackdrop(control, rect, false);
+}
+
 QImage CaptureSharpBackdrop(const QWidget* control, const QRect& rect) {
   QImage backdrop = CaptureControlBackdrop(control, rect);
   const qreal ratio = control ? control->devicePixelRatioF() : 1;
@@ -139,10 +143,6 @@ QImage CaptureSharpBackdrop(const QWidget* control, const QRect& rect) {
       backdrop.scaled(backdrop.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   sharp.setDevicePixelRatio(ratio);
   return sharp;
-}
-
-QImage CaptureBehindControl(const QWidget* control, const QRect& rect) {
-  return CaptureBackdrop(control, rect, false);
 }
 
 void PublishControlImage(const QWidget* control, const QImage& source, bool inToolbar,
