@@ -86,7 +86,7 @@ void MainWindow::buildControls() {
           [this] { urlOpener_->open(QUrl(settings_.text(setting::CustomerServiceUrl))); });
 
   tray_ = new TrayIcon(TrayIconPicture(), QString::fromUtf8(kTrayTip), this);
-  connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::comeToFront);
+  connect(tray_, &TrayIcon::doubleClicked, this, &MainWindow::restoreFromTray);
 
   keepAliveTimer_ = new QTimer(this);
   keepAliveTimer_->setObjectName(QStringLiteral("时钟1"));
@@ -260,11 +260,15 @@ void MainWindow::changeEvent(QEvent* event) {
   });
 }
 
-void MainWindow::comeToFront() {
+void MainWindow::restoreFromTray() {
   showNormal();
-  raise();
   activateWindow();
   tray_->remove();
+}
+
+void MainWindow::comeToFront() {
+  raise();
+  restoreFromTray();
 }
 
 }  // namespace tarvelo

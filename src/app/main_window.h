@@ -95,8 +95,8 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   void openRegisterWindow();
   // Shows the user and member level in the account area and hides the login and register labels.
   void showLoggedIn(const QString& userName, const QString& memberLevel);
-  // A double click on the tray icon or a second start of the program brings this window back:
-  // out of the tray when hidden there, raised and active.
+  // A second start of the program brings this window back: out of the tray when hidden there,
+  // raised and active.
   void comeToFront();
 
   const LoginState& loginState() const { return loginState_; }
@@ -135,6 +135,7 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   void finishAccountSend(bool connected);
   // A gonggao: a NewsWindow for every one, filled when the message is long enough.
   void showAnnouncement(const std::optional<ServerLinkHandlers::Announcement>& message);
+  void restoreFromTray();
 
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
