@@ -272,4 +272,9 @@ void MainWindow::restoreFromTray() {
   tray_->remove();
 }
 
+void MainWindow::comeToFront() {
+  raise();
+  restoreFromTray();
+}
+
 }  // namespace tarvelo

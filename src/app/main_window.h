@@ -96,6 +96,9 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   void openRegisterWindow();
   // Shows the user and member level in the account area and hides the login and register labels.
   void showLoggedIn(const QString& userName, const QString& memberLevel);
+  // A second start of the program brings this window back: out of the tray when hidden there,
+  // raised and active.
+  void comeToFront();
 
   const LoginState& loginState() const { return loginState_; }
   const Settings& settings() const { return settings_; }

@@ -82,11 +82,14 @@ window_settled() {
 settled_window() {
   wait_for 60 window_settled "$1" || fail "no \"$1\" window $2"
 }
-# Clicks at ($2, $3) in the window titled $1; further options of xdotool's click may follow
-# (--repeat 2 for a double click).
+# A length of the window's layout in X pixels: under QT_SCALE_FACTOR (the test's $scale) the
+# client draws everything that many times larger.
+scaled() { awk -v n="$1" -v s="${scale:-1}" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+# Clicks at ($2, $3) of the window's layout in the window titled $1; further options of xdotool's
+# click may follow (--repeat 2 for a double click).
 click_window() {
   settled_window "$1" "to click at $2,$3 in"
-  xdotool mousemove --window "$settled" "$2" "$3" click "${@:4}" 1 ||
+  xdotool mousemove --window "$settled" "$(scaled "$2")" "$(scaled "$3")" click "${@:4}" 1 ||
     fail "could not click at $2,$3 in \"$1\""
 }
 # Keys go to the window that has the focus; there is no window manager to give it. Focuses the

@@ -8,6 +8,8 @@ set -euo pipefail
 screen=$1
 shift
 folder=$(mktemp -d)
+# The file exists before the server writes to it: the wait below reads it from the start.
+: >"$folder/display"
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
 server=$!
 cleanup() {
@@ -40,5 +42,9 @@ number=$(head -n 1 "$folder/display")
 # A client must get through before the test starts any.
 answers() { DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; }
 wait_for 60 answers || { say "display :$number does not answer"; exit 1; }
-# Everything the command starts draws on this display, whatever platform the caller chose.
-DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$@"
+# Everything the command starts draws on this display, whatever platform the caller chose. A
+# runtime folder of its own keeps its clients apart from any other client of the same user: one
+# client per user runs.
+runtime="$folder/runtime"
+mkdir -m 700 "$runtime"
+DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$@"

@@ -133,7 +133,7 @@ void PaintCheckBox(const ButtonSkinRecord& record, QPainter& target, int state,
                    const ButtonLook& look) {
   const QWidget* control = record.window;
   if (!control) return;
-  QImage image = CaptureControlBackdrop(control, control->rect());
+  QImage image = CaptureSharpBackdrop(control, control->rect());
   if (image.isNull()) return;
   const BoxFrame f = FrameOf(control, look);
   {
@@ -151,7 +151,7 @@ void PaintRadioButton(const ButtonSkinRecord& record, QPainter& target, int stat
                       const ButtonLook& look) {
   const QWidget* control = record.window;
   if (!control) return;
-  QImage image = CaptureControlBackdrop(control, control->rect());
+  QImage image = CaptureSharpBackdrop(control, control->rect());
   if (image.isNull()) return;
   const BoxFrame f = FrameOf(control, look);
   {

@@ -78,7 +78,7 @@ void PaintPressed(QPainter& p, const Frame& f, const ButtonLook& look) {
 void PaintPushButton(const ButtonSkinRecord& record, QPainter& target, int state, const QRect& rect,
                      const ButtonLook& look) {
   const QWidget* control = record.window;
-  QImage image = CaptureControlBackdrop(control, rect);
+  QImage image = CaptureSharpBackdrop(control, rect);
   if (image.isNull()) return;
   {
     QPainter p(&image);

@@ -67,7 +67,7 @@ int ListClientRight(const QHeaderView* header) {
 
 QImage PaintItem(const HeaderSkinRecord& record, const QHeaderView* header, int i,
                  const HeaderItem& item, const QRect& rect, const HeaderLook& look) {
-  QImage image = CaptureControlBackdrop(header, rect);
+  QImage image = CaptureSharpBackdrop(header, rect);
   if (image.isNull()) return image;
   const SkinEngineState& state = SkinState();
   const int j = rect.width();
@@ -143,7 +143,7 @@ void PaintHeader(const HeaderSkinRecord& record, const QHeaderView* header, QPai
                  const HeaderLook& look) {
   const QWidget* viewport = header->viewport();
   const QPoint inHeader = viewport->mapTo(header, QPoint(0, 0));
-  QImage whole = CaptureControlBackdrop(header, header->rect());
+  QImage whole = CaptureSharpBackdrop(header, header->rect());
   QPainter composed;
   if (!whole.isNull()) {
     // Past the last item the header shows the window behind it.

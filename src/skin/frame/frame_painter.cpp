@@ -89,11 +89,30 @@ void FullRepaint(SkinWindowRecord& record, bool present) {
   record.window->update();
 }
 
-void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area) {
+void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area,
+                   const FrameLook& look) {
   painter.save();
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   const QRect source = area & record.windowBuffer.rect();
   painter.drawImage(source.topLeft(), record.windowBuffer, source);
+  painter.restore();
+  // The buffer holds one pixel per unit, which a scaled screen enlarges; the caption's text is
+  // laid again over its enlarged backdrop so that it stays as sharp as the controls' text.
+  if (!record.captionOn || !record.showCaptionText || record.window == nullptr ||
+      painter.device()->devicePixelRatioF() == 1) {
+    return;
+  }
+  const QRect text = CaptionTextArea(record, record.windowBuffer.width(), look) & area &
+                     record.captionBackdrop.rect();
+  if (text.isEmpty()) return;
+  painter.save();
+  painter.setClipRect(text);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(text.topLeft(), record.captionBackdrop, text);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setRenderHint(QPainter::Antialiasing);
+  DrawCaptionText(record, painter, record.window->windowTitle(), look);
   painter.restore();
 }
 

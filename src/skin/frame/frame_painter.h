@@ -21,7 +21,9 @@ void ApplyWindowMask(SkinWindowRecord& record, const FrameLook& look);
 // current size without showing them. A window too small for a buffer keeps its old buffers.
 void RenderWindowBuffers(SkinWindowRecord& record, const FrameLook& look);
 
-// Copies WindowBuffer over the part of the window being painted: the whole ordinary repaint.
-void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area);
+// Copies WindowBuffer over the part of the window being painted: the whole ordinary repaint. On
+// a scaled screen the caption's text is drawn again, at the screen's pixels.
+void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area,
+                   const FrameLook& look);
 
 }  // namespace tarvelo

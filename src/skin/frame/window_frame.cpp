@@ -143,7 +143,7 @@ bool WindowFrame::onPaint(QEvent* event) {
   }
   record_.fullRepaint = false;
   QPainter painter(window_);
-  PresentBuffer(record_, painter, static_cast<QPaintEvent*>(event)->rect());
+  PresentBuffer(record_, painter, static_cast<QPaintEvent*>(event)->rect(), look_);
   return true;
 }
 

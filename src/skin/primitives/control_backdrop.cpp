@@ -135,6 +135,16 @@ QImage CaptureBehindControl(const QWidget* control, const QRect& rect) {
   return CaptureBackdrop(control, rect, false);
 }
 
+QImage CaptureSharpBackdrop(const QWidget* control, const QRect& rect) {
+  QImage backdrop = CaptureControlBackdrop(control, rect);
+  const qreal ratio = control ? control->devicePixelRatioF() : 1;
+  if (backdrop.isNull() || ratio == 1) return backdrop;
+  QImage sharp =
+      backdrop.scaled(backdrop.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  sharp.setDevicePixelRatio(ratio);
+  return sharp;
+}
+
 void PublishControlImage(const QWidget* control, const QImage& source, bool inToolbar,
                          bool wholeWindow) {
   if (!control || source.isNull()) return;
@@ -152,7 +162,9 @@ void PublishControlImage(const QWidget* control, const QImage& source, bool inTo
   QPainter painter(&record->compositeBuffer);
   painter.setClipRegion(clip);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(target.topLeft(), source, QRect(QPoint(0, 0), target.size()));
+  const qreal ratio = source.devicePixelRatio();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 1);
+  painter.drawImage(QRectF(target), source, QRectF(QPointF(0, 0), QSizeF(target.size()) * ratio));
 }
 
 }  // namespace tarvelo

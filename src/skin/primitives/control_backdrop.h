@@ -41,9 +41,15 @@ QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect);
 // What lies behind a container, without its own tint: the window body with the tint of the
 // container it sits in, as a plain control there would see it.
 QImage CaptureBehindControl(const QWidget* control, const QRect& rect);
+// CaptureControlBackdrop's backdrop at the control's device pixel ratio, for a picture whose
+// lines and text are drawn on it: on a scaled screen they are drawn at the screen's pixels
+// instead of being enlarged afterwards. Its painter works in control units; at ratio 1 it is the
+// same image.
+QImage CaptureSharpBackdrop(const QWidget* control, const QRect& rect);
 
 // Copies a control's finished picture into CompositeBuffer of its record, at its client area
 // (or, with wholeWindow, its whole rectangle), leaving out its visible non-transparent children.
+// A picture at a device pixel ratio is reduced to the buffer's control units.
 void PublishControlImage(const QWidget* control, const QImage& source, bool inToolbar = false,
                          bool wholeWindow = false);
 

@@ -49,7 +49,9 @@ bool NavStripFilter::paint(QEvent* event) {
   QPainter painter(canvas_);
   const QRect area = static_cast<QPaintEvent*>(event)->rect();
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(area.topLeft(), strip_.buffer, area);
+  const qreal ratio = strip_.buffer.devicePixelRatio();
+  painter.drawImage(QRectF(area), strip_.buffer,
+                    QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
   return true;
 }
 

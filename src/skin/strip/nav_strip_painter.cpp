@@ -114,7 +114,9 @@ void PaintIconAndLabel(QPainter& p, const NavStripRecord& strip, const NavTab& t
   const qreal size = std::min((t.h - strip.fontSize) * look.iconShare,
                               static_cast<qreal>(t.w - tab.badgeSize - look.iconMargin));
   const qreal top = t.y + std::floor(look.iconTop * t.h);
-  const QImage shrunk = size > 0 ? TabIcon(tab, std::max(1, qRound(size))) : QImage();
+  // On a scaled screen the icon is shrunk to the screen's pixels, not to units enlarged again.
+  const qreal ratio = p.device()->devicePixelRatioF();
+  const QImage shrunk = size > 0 ? TabIcon(tab, std::max(1, qRound(size * ratio))) : QImage();
   if (!shrunk.isNull()) {
     // The last fraction of a pixel of the icon's size is left to the painter.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -186,7 +188,7 @@ void Publish(const NavStripRecord& strip) {
 }  // namespace
 
 void RepaintStrip(NavStripRecord& strip, const NavStripLook& look) {
-  strip.buffer = CaptureControlBackdrop(strip.canvas, strip.canvas->rect());
+  strip.buffer = CaptureSharpBackdrop(strip.canvas, strip.canvas->rect());
   if (!strip.buffer.isNull()) {
     QPainter p(&strip.buffer);
     if (strip.backgroundColour != 0)
