@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sqlite3.h>
 
 #include "account_database_fixture.h"
 #include "admin/server/account_store.h"
@@ -198,6 +202,35 @@ TEST(AccountDatabaseOpenTest, AStoreThatCannotBeOpenedSaysWhy) {
         << c.location.toStdString();
     EXPECT_TRUE(error.contains(c.why)) << error.toStdString();
   }
+}
+
+// The rows in the file itself, without its write-ahead log.
+int RowsInTheFileAlone(const QString& path) {
+  sqlite3* db = nullptr;
+  const QByteArray uri = "file:" + path.toUtf8() + "?immutable=1";
+  sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM accounts", -1, &count, nullptr);
+  const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+  return rows;
+}
+
+TEST(SqliteAccountsTest, TheLogReachesTheFileWithoutAWriteCopyingIt) {
+  QTemporaryDir folder;
+  QString error;
+  auto database = OpenAccountDatabase(
+      folder.path(), {}, [](const QString&) {}, error);
+  ASSERT_TRUE(database) << error.toStdString();
+  ASSERT_EQ(database->insert({"ann", "h", "普通会员", "", "", "", ""}).outcome,
+            AccountWrite::Outcome::Done);
+  // SQLite alone would copy it when the log reaches a thousand pages, in that write.
+  const QDeadlineTimer deadline(30000);
+  while (RowsInTheFileAlone(DefaultAccountFile(folder.path())) != 1 && !deadline.hasExpired()) {
+    QThread::msleep(20);
+  }
+  EXPECT_EQ(RowsInTheFileAlone(DefaultAccountFile(folder.path())), 1);
 }
 
 TEST(AccountDatabaseOpenTest, TheSqliteFileIsTheOwnersOnly) {

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "platform/owner_only_file.h"
@@ -89,7 +91,8 @@ SqliteAccounts::Connection::~Connection() {
 }
 
 SqliteAccounts::SqliteAccounts(QString path)
-    : path_(std::move(path)), readers_([this](QString& error) { return connect(false, error); }) {}
+    : path_(std::move(path)),
+      readers_([this](QString& error) { return connect(Role::Reader, error); }) {}
 
 SqliteAccounts::~SqliteAccounts() = default;
 
@@ -97,12 +100,16 @@ std::unique_ptr<SqliteAccounts> SqliteAccounts::open(const QString& path, QStrin
   // Made owner-only before SQLite opens it; its log files take the file's mode.
   if (!QFile::exists(path) && !CreateOwnerOnlyFile(path, {}, error)) return nullptr;
   std::unique_ptr<SqliteAccounts> accounts(new SqliteAccounts(path));
-  accounts->writer_ = accounts->connect(true, error);
+  accounts->writer_ = accounts->connect(Role::Writer, error);
   if (!accounts->writer_) return nullptr;
+  std::unique_ptr<Connection> checkpointing = accounts->connect(Role::Checkpointer, error);
+  if (!checkpointing) return nullptr;
+  accounts->checkpointer_ =
+      std::make_unique<SqliteCheckpointer>(std::exchange(checkpointing->db, nullptr));
   return accounts;
 }
 
-std::unique_ptr<SqliteAccounts::Connection> SqliteAccounts::connect(bool writer,
+std::unique_ptr<SqliteAccounts::Connection> SqliteAccounts::connect(Role role,
                                                                     QString& error) const {
   auto connection = std::make_unique<Connection>();
   const int opened = sqlite3_open_v2(path_.toUtf8().constData(), &connection->db,
@@ -110,11 +117,16 @@ std::unique_ptr<SqliteAccounts::Connection> SqliteAccounts::connect(bool writer,
   QString reason;
   if (opened == SQLITE_OK) {
     sqlite3_busy_timeout(connection->db, kBusyTimeoutMs);
-    // The log mode is kept in the file: set once by the writer, readers find it there.
-    const bool ready = writer ? Execute(connection->db, "PRAGMA journal_mode = WAL", reason) &&
-                                    Execute(connection->db, "PRAGMA synchronous = FULL", reason) &&
-                                    Execute(connection->db, kSchema, reason)
-                              : Execute(connection->db, "PRAGMA query_only = ON", reason);
+    // The log mode is kept in the file: set once by the writer, the others find it there. The
+    // writer leaves checkpoints to the checkpointer.
+    const char* const setUp =
+        role == Role::Writer   ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                                 " PRAGMA wal_autocheckpoint = 0"
+        : role == Role::Reader ? "PRAGMA query_only = ON"
+                               // Reads the file, so as to find it in WAL mode.
+                               : "PRAGMA journal_mode";
+    const bool ready = Execute(connection->db, setUp, reason) &&
+                       (role != Role::Writer || Execute(connection->db, kSchema, reason));
     if (ready) return connection;
   } else {
     reason = connection->db ? Reason(connection->db) : QString::fromUtf8(sqlite3_errstr(opened));
@@ -150,6 +162,7 @@ AccountWrite SqliteAccounts::change(const char* sql, const QList<QByteArray>& va
   if (!statement.bind(values) || statement.step() != SQLITE_DONE) {
     return {AccountWrite::Outcome::Failed, QStringLiteral("%1: %2").arg(path_, statement.error())};
   }
+  checkpointer_->written();
   return {sqlite3_changes(writer_->db) > 0 ? AccountWrite::Outcome::Done : none, {}};
 }
 
@@ -226,6 +239,7 @@ std::optional<qsizetype> SqliteAccounts::import(const QList<AccountRecord>& acco
     Execute(db, "ROLLBACK", error);
     return std::nullopt;
   }
+  checkpointer_->written();
   return added;
 }
 

@@ -2,6 +2,7 @@
 
 #include "admin/server/account_database.h"
 #include "admin/server/connection_pool.h"
+#include "admin/server/sqlite_checkpointer.h"
 
 #include <memory>
 #include <mutex>
@@ -12,7 +13,8 @@ namespace tarvelo::admin::server {
 
 // The accounts in a SQLite file (made owner-only) in write-ahead-log mode: lookups run on
 // connections of their own and read the last committed rows while a write goes on; writes go one
-// at a time through one connection, each committed and synced before it returns. Another process
+// at a time through one connection, each committed and synced before it returns, and the log is
+// copied into the file on a thread of its own (sqlite_checkpointer.h). Another process
 // (tarvelo-admin accounts) may change the file while the server runs.
 class SqliteAccounts : public AccountDatabase {
  public:
@@ -37,8 +39,9 @@ class SqliteAccounts : public AccountDatabase {
   };
 
  private:
+  enum class Role { Reader, Writer, Checkpointer };
   explicit SqliteAccounts(QString path);
-  std::unique_ptr<Connection> connect(bool writer, QString& error) const;
+  std::unique_ptr<Connection> connect(Role role, QString& error) const;
   // One statement that changes rows on the writer; NoSuchAccount when it changed none.
   AccountWrite change(const char* sql, const QList<QByteArray>& values, AccountWrite::Outcome none);
 
@@ -46,6 +49,7 @@ class SqliteAccounts : public AccountDatabase {
   ConnectionPool<Connection> readers_;
   std::mutex writing_;
   std::unique_ptr<Connection> writer_;
+  std::unique_ptr<SqliteCheckpointer> checkpointer_;
 };
 
 }  // namespace tarvelo::admin::server
