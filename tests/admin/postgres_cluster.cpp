@@ -60,13 +60,12 @@ bool PostgresCluster::start() {
     error_ = QStringLiteral("no PostgreSQL under /usr/lib/postgresql (package postgresql)");
     return false;
   }
-  if (!folder_.isValid()) {
-    error_ = QStringLiteral("cannot make a folder under the build folder");
+  if (!folder_.isValid() || !socketFolder_.isValid()) {
+    error_ = QStringLiteral("cannot make a folder for the cluster or its socket");
     return false;
   }
   const QString data = folder_.filePath(QStringLiteral("data"));
-  const QString socket = folder_.filePath(QStringLiteral("socket"));
-  QDir().mkpath(socket);
+  const QString socket = socketFolder_.path();
   if (::geteuid() == 0) {
     const passwd* owner = nullptr;
     for (const char* name : kOwners) {
@@ -123,8 +122,7 @@ bool PostgresCluster::start() {
 }
 
 QString PostgresCluster::uri() const {
-  return QStringLiteral("postgresql:///postgres?host=%1&user=tarvelo")
-      .arg(folder_.filePath(QStringLiteral("socket")));
+  return QStringLiteral("postgresql:///postgres?host=%1&user=tarvelo").arg(socketFolder_.path());
 }
 
 bool PostgresCluster::execute(const QString& sql, QString& error) const {

@@ -30,6 +30,8 @@ class PostgresCluster {
   QStringList asOwner(const QString& program, const QStringList& arguments) const;
 
   QTemporaryDir folder_;
+  // Beside the cluster, the socket's path could pass the 107 bytes a socket address holds.
+  QTemporaryDir socketFolder_;
   QString bin_;
   QString owner_;  // empty: this process's user
   QProcess server_;
