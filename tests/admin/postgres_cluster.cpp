@@ -30,6 +30,17 @@ QString PostgresBin() {
   return newest.isEmpty() ? QString() : versions.filePath(newest + QStringLiteral("/bin"));
 }
 
+// The build folder, or the temporary one when another user cannot reach into it (a checkout in
+// root's home): the server runs as another user when the tests run as root.
+QString ClusterParent() {
+  const QString build = QStringLiteral(TARVELO_BINARY_DIR);
+  if (::geteuid() != 0) return build;
+  for (QDir folder(build);; folder.cdUp()) {
+    if (!(QFile::permissions(folder.path()) & QFileDevice::ExeOther)) return QDir::tempPath();
+    if (folder.isRoot()) return build;
+  }
+}
+
 bool GiveTo(const QString& path, const passwd& owner) {
   return ::chown(QFile::encodeName(path).constData(), owner.pw_uid, owner.pw_gid) == 0;
 }
@@ -37,7 +48,7 @@ bool GiveTo(const QString& path, const passwd& owner) {
 }  // namespace
 
 PostgresCluster::PostgresCluster()
-    : folder_(QStringLiteral(TARVELO_BINARY_DIR "/postgres-test-XXXXXX")) {
+    : folder_(ClusterParent() + QStringLiteral("/postgres-test-XXXXXX")) {
   if (!start()) server_.close();
 }
 

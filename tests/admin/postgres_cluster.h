@@ -7,10 +7,11 @@
 namespace tarvelo::admin::server::testing {
 
 // A PostgreSQL server of the test's own, from Debian's packages: a new cluster under the build
-// folder that listens on a unix socket in a folder of its own and on no TCP port, so that it
-// meets no other server. It runs under a shell that stops it as soon as its standard input, a pipe
-// from this process, closes: when this object goes, and also when the test process dies. As root
-// (CI), the cluster belongs to the postgres user (or nobody), which the server runs as.
+// folder (or the temporary one, when the build folder is closed to other users) that listens on a
+// unix socket in a folder of its own and on no TCP port, so that it meets no other server. It runs
+// under a shell that stops it as soon as its standard input, a pipe from this process, closes: when
+// this object goes, and also when the test process dies. As root (CI), the cluster belongs to the
+// postgres user (or nobody), which the server runs as.
 class PostgresCluster {
  public:
   PostgresCluster();
