@@ -171,16 +171,24 @@ AccountWrite PostgresAccounts::remove(const QString& name) {
 
 bool PostgresAccounts::forEach(const std::function<void(const AccountRecord&)>& visit,
                                QString& error) {
-  auto connection = connections_.take(error);
+  // A connection of its own, read row by row: a million accounts never sit in memory at once.
+  const std::unique_ptr<Connection> connection = connect(error);
   if (!connection) return false;
-  const Result all = Run(connection->db, (QByteArray(kSelect) + " ORDER BY name").constData(), {});
-  if (!Succeeded(all)) {
-    error = QStringLiteral("%1: %2").arg(shownUri_, Reason(connection->db));
-    if (PQstatus(connection->db) != CONNECTION_OK) connection.discard();
-    return false;
+  PGconn* db = connection->db;
+  const QByteArray sql = QByteArray(kSelect) + " ORDER BY name";
+  bool read = PQsendQuery(db, sql.constData()) == 1 && PQsetSingleRowMode(db) == 1;
+  while (read) {
+    const Result row(PQgetResult(db), &PQclear);
+    if (!row) break;
+    const ExecStatusType status = PQresultStatus(row.get());
+    if (status == PGRES_SINGLE_TUPLE) {
+      visit(Record(row, 0));
+    } else if (status != PGRES_TUPLES_OK) {
+      read = false;
+    }
   }
-  for (int row = 0; row < PQntuples(all.get()); ++row) visit(Record(all, row));
-  return true;
+  if (!read) error = QStringLiteral("%1: %2").arg(shownUri_, Reason(db));
+  return read;
 }
 
 qsizetype PostgresAccounts::count() {
