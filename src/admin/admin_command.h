@@ -20,6 +20,7 @@ int RunAnnounceCommand(const QStringList& arguments);
 int RunRoomNoticeCommand(const QStringList& arguments);
 int RunKickCommand(const QStringList& arguments);
 int RunRepublishCommand(const QStringList& arguments);
+int RunAccountsCommand(const QStringList& arguments);
 int RunKeygenCommand(const QStringList& arguments);
 int RunSignCommand(const QStringList& arguments);
 int RunVerifyCommand(const QStringList& arguments);

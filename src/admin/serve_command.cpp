@@ -57,6 +57,10 @@ int RunServeCommand(const QStringList& arguments) {
       {"root",
        "state folder: accounts, control socket, published files (default: " + DefaultRoot() + ")",
        "DIR"},
+      {"accounts",
+       "where the accounts live: a SQLite file or a postgresql://USER@HOST/DATABASE URI (default: "
+       "ROOT/accounts.sqlite; a ROOT/accounts.json of earlier versions is imported once)",
+       "LOCATION"},
       {"demo", "serve the bundled demo: configuration, pages, catalogue, account demo/demo"},
       {"data",
        "folder of server.json, web/ and catalogue/ (default: the root; with --demo, the "
@@ -103,6 +107,7 @@ int RunServeCommand(const QStringList& arguments) {
 
   ServeOptions options;
   options.root = parser.isSet("root") ? parser.value("root") : DefaultRoot();
+  options.accounts = parser.value("accounts");
   const bool demo = parser.isSet("demo");
   const QString demoData = QStringLiteral(TARVELO_DEMO_DATA_DIR);
   options.dataDir = parser.isSet("data") ? parser.value("data")

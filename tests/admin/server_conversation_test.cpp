@@ -372,7 +372,7 @@ TEST(ServerLifecycleTest, AccountsOutliveARestartAndShutdownIsClean) {
     ASSERT_EQ(link.next(), (QStringList{"zhuce", "yes"}));
     EXPECT_EQ(server.stop(), 0);
   }
-  QFile accounts(folder + "/accounts.json");
+  QFile accounts(folder + "/accounts.sqlite");
   ASSERT_TRUE(accounts.open(QIODevice::ReadOnly));
   const QByteArray stored = accounts.readAll();
   EXPECT_TRUE(stored.contains("$argon2"));

@@ -69,7 +69,7 @@ published() { curl -fsS -o /dev/null "$url/vemtusj.txt"; }
 wait_for 60 published || fail "nginx does not serve the publication"
 curl -fsS "$url/vemtusj.txt" | grep -q "$url/pcdiy/data/vemtukolvex.mdb" ||
   fail "the manifest does not point at nginx"
-[[ $(curl -s --path-as-is -o /dev/null -w '%{http_code}' "$url/../server/accounts.json") != 200 ]] ||
+[[ $(curl -s --path-as-is -o /dev/null -w '%{http_code}' "$url/../server/accounts.sqlite") != 200 ]] ||
   fail "nginx serves something outside the publication"
 
 start_client

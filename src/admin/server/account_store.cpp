@@ -1,12 +1,7 @@
 #include "admin/server/account_store.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include "net/message.h"
 
@@ -22,11 +17,10 @@ QString RandomPassword() {
 
 }  // namespace
 
-std::unique_ptr<AccountStore> AccountStore::open(const QString& path,
+std::unique_ptr<AccountStore> AccountStore::open(std::unique_ptr<AccountDatabase> database,
                                                  std::shared_ptr<const PasswordHasher> hasher,
                                                  QString& error) {
-  std::unique_ptr<AccountStore> store(new AccountStore(path, std::move(hasher)));
-  if (!store->load(error)) return nullptr;
+  std::unique_ptr<AccountStore> store(new AccountStore(std::move(database), std::move(hasher)));
   store->dummyHash_ = store->hasher_->hash(RandomPassword());
   if (store->dummyHash_.isEmpty()) {
     error = QStringLiteral("cannot hash a password (out of memory?)");
@@ -35,73 +29,30 @@ std::unique_ptr<AccountStore> AccountStore::open(const QString& path,
   return store;
 }
 
-bool AccountStore::load(QString& error) {
-  QFile file(path_);
-  if (!file.exists()) return true;
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("%1: %2").arg(path_, file.errorString());
-    return false;
-  }
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-  if (!document.isObject()) {
-    error = QStringLiteral("%1: not an account file").arg(path_);
-    return false;
-  }
-  for (const QJsonValue& entry : document.object().value("accounts").toArray()) {
-    const QJsonObject o = entry.toObject();
-    accounts_.insert(
-        o.value("name").toString(),
-        Account{o.value("passwordHash").toString().toLatin1(), o.value("level").toString(),
-                o.value("qq").toString(), o.value("telephone").toString(),
-                o.value("address").toString(), o.value("registered").toString()});
-  }
-  return true;
-}
-
-bool AccountStore::save() const {
-  QJsonArray entries;
-  for (auto it = accounts_.cbegin(); it != accounts_.cend(); ++it) {
-    entries.append(QJsonObject{{"name", it.key()},
-                               {"passwordHash", QString::fromLatin1(it->passwordHash)},
-                               {"level", it->level},
-                               {"qq", it->qq},
-                               {"telephone", it->telephone},
-                               {"address", it->address},
-                               {"registered", it->registered}});
-  }
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  file.write(QJsonDocument(QJsonObject{{"accounts", entries}}).toJson());
-  return file.commit();
+std::optional<AccountRecord> AccountStore::find(const QString& name) {
+  QString error;
+  std::optional<AccountRecord> account = database_->find(name, error);
+  // The login is refused as for an unknown name; the retailer learns why from the log.
+  if (!error.isEmpty()) qWarning("cannot look up an account: %s", qPrintable(error));
+  return account;
 }
 
 std::optional<QString> AccountStore::verify(const QString& name, const QString& password) {
-  std::optional<Account> account;
-  {
-    std::lock_guard lock(mutex_);
-    const auto it = accounts_.constFind(name);
-    if (it != accounts_.cend()) account = *it;
-  }
+  const std::optional<AccountRecord> account = find(name);
   const bool matches = hasher_->verify(account ? account->passwordHash : dummyHash_, password);
   if (!account || !matches) return std::nullopt;
   if (hasher_->needsRehash(account->passwordHash)) {
-    upgradeHash(name, account->passwordHash, password);
+    const QByteArray hash = hasher_->hash(password);
+    // Only while the hash is the one checked: another login of the account may have upgraded it
+    // meanwhile. On failure the old hash stays, and it still verifies.
+    if (!hash.isEmpty()) {
+      const AccountWrite written = database_->replaceHash(name, account->passwordHash, hash);
+      if (written.outcome == AccountWrite::Outcome::Failed) {
+        qWarning("cannot store an upgraded hash: %s", qPrintable(written.error));
+      }
+    }
   }
   return account->level;
-}
-
-void AccountStore::upgradeHash(const QString& name, const QByteArray& old,
-                               const QString& password) {
-  const QByteArray hash = hasher_->hash(password);
-  if (hash.isEmpty()) return;
-  std::lock_guard lock(mutex_);
-  const auto it = accounts_.find(name);
-  // Another login of the account may have upgraded it meanwhile.
-  if (it == accounts_.end() || it->passwordHash != old) return;
-  it->passwordHash = hash;
-  // The old hash still verifies: keep it rather than lose the account to a failed write.
-  if (!save()) it->passwordHash = old;
 }
 
 AccountStore::RegisterOutcome AccountStore::registerAccount(const Registration& registration,
@@ -113,35 +64,29 @@ AccountStore::RegisterOutcome AccountStore::registerAccount(const Registration& 
   if (registration.name.contains(QLatin1String(kListSeparator))) {
     return RegisterOutcome::InvalidName;
   }
-  {
-    std::lock_guard lock(mutex_);
-    if (accounts_.contains(registration.name)) return RegisterOutcome::NameTaken;
-  }
+  // A taken name costs no hash.
+  if (find(registration.name)) return RegisterOutcome::NameTaken;
   const QByteArray hash = hasher_->hash(registration.password);
   if (hash.isEmpty()) return RegisterOutcome::StorageFailed;
-  std::lock_guard lock(mutex_);
-  // Checked again: another registration of the name may have finished while this one hashed.
-  if (accounts_.contains(registration.name)) return RegisterOutcome::NameTaken;
-  accounts_.insert(
-      registration.name,
-      Account{hash, level, registration.qq, registration.telephone, registration.address,
-              QDateTime::currentDateTimeUtc().toString(Qt::ISODate)});
-  if (!save()) {
-    accounts_.remove(registration.name);
-    return RegisterOutcome::StorageFailed;
+  // The insert refuses a name that another registration stored while this one hashed.
+  const AccountWrite written = database_->insert(
+      {registration.name, hash, level, registration.qq, registration.telephone,
+       registration.address, QDateTime::currentDateTimeUtc().toString(Qt::ISODate)});
+  switch (written.outcome) {
+    case AccountWrite::Outcome::Done:
+      return RegisterOutcome::Created;
+    case AccountWrite::Outcome::NameTaken:
+      return RegisterOutcome::NameTaken;
+    default:
+      qWarning("cannot store a registration: %s", qPrintable(written.error));
+      return RegisterOutcome::StorageFailed;
   }
-  return RegisterOutcome::Created;
 }
 
 bool AccountStore::ensureAccount(const QString& name, const QString& password,
                                  const QString& level) {
   const RegisterOutcome outcome = registerAccount({name, password, {}, {}, {}}, level);
   return outcome == RegisterOutcome::Created || outcome == RegisterOutcome::NameTaken;
-}
-
-qsizetype AccountStore::size() const {
-  std::lock_guard lock(mutex_);
-  return accounts_.size();
 }
 
 }  // namespace tarvelo::admin::server

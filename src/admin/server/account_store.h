@@ -1,13 +1,12 @@
 #pragma once
 
+#include "admin/server/account_database.h"
 #include "admin/server/password_hash.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace tarvelo::admin::server {
@@ -20,10 +19,10 @@ struct Registration {
   QString address;
 };
 
-// The accounts of the message server, kept in one JSON file that is replaced atomically on every
-// change. Passwords are stored only as salted hashes, each with its parameters; a hash made under
-// other parameters than the hasher's is replaced at the account's next login. Safe to use from
-// several threads: the slow hashing runs outside the lock.
+// The accounts of the message server: the rules of logging in and registering over an account
+// database. Passwords are stored only as salted hashes, each with its parameters; a hash made
+// under other parameters than the hasher's is replaced at the account's next login. Safe to use
+// from several threads; the slow hashing holds nothing, and each change writes one row.
 class AccountStore {
  public:
   enum class RegisterOutcome {
@@ -34,8 +33,8 @@ class AccountStore {
     StorageFailed
   };
 
-  // Reads the file when it exists; nothing when it exists but cannot be read (reason in `error`).
-  static std::unique_ptr<AccountStore> open(const QString& path,
+  // Nothing when no password can be hashed (reason in `error`).
+  static std::unique_ptr<AccountStore> open(std::unique_ptr<AccountDatabase> database,
                                             std::shared_ptr<const PasswordHasher> hasher,
                                             QString& error);
 
@@ -45,29 +44,17 @@ class AccountStore {
   RegisterOutcome registerAccount(const Registration& registration, const QString& level);
   // Creates the account unless the name exists; false only when storing failed.
   bool ensureAccount(const QString& name, const QString& password, const QString& level);
-  qsizetype size() const;
+  AccountDatabase& database() { return *database_; }
 
  private:
-  struct Account {
-    QByteArray passwordHash;
-    QString level;
-    QString qq;
-    QString telephone;
-    QString address;
-    QString registered;  // ISO date and time, UTC
-  };
+  AccountStore(std::unique_ptr<AccountDatabase> database,
+               std::shared_ptr<const PasswordHasher> hasher)
+      : database_(std::move(database)), hasher_(std::move(hasher)) {}
+  std::optional<AccountRecord> find(const QString& name);
 
-  AccountStore(QString path, std::shared_ptr<const PasswordHasher> hasher)
-      : path_(std::move(path)), hasher_(std::move(hasher)) {}
-  bool load(QString& error);
-  bool save() const;  // callers hold mutex_
-  void upgradeHash(const QString& name, const QByteArray& old, const QString& password);
-
-  const QString path_;
+  const std::unique_ptr<AccountDatabase> database_;
   const std::shared_ptr<const PasswordHasher> hasher_;
   QByteArray dummyHash_;  // of a random password, checked for names that have no account
-  mutable std::mutex mutex_;
-  QHash<QString, Account> accounts_;
 };
 
 }  // namespace tarvelo::admin::server

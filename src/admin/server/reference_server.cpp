@@ -76,7 +76,11 @@ bool ReferenceServer::startListening(const ServeOptions& options, QString& error
   }
   config_ = *loaded.config;
   hasher_ = std::make_shared<Argon2idHasher>(options.hashParams);
-  accounts_ = AccountStore::open(QDir(options.root).filePath("accounts.json"), hasher_, error);
+  std::unique_ptr<AccountDatabase> database = OpenAccountDatabase(
+      options.root, options.accounts, [](const QString& line) { qInfo("%s", qPrintable(line)); },
+      error);
+  if (!database) return false;
+  accounts_ = AccountStore::open(std::move(database), hasher_, error);
   if (!accounts_) return false;
   if (options.seedDemoAccount &&
       !accounts_->ensureAccount(kDemoAccount, kDemoAccount, kDemoLevel)) {

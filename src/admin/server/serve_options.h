@@ -12,6 +12,7 @@ namespace tarvelo::admin::server {
 // Everything `tarvelo-admin serve` is started with.
 struct ServeOptions {
   QString root;          // state: accounts, control socket, published database
+  QString accounts;      // a SQLite file or a postgresql:// URI; empty: ROOT/accounts.sqlite
   QString dataDir;       // server.json and web/ (the demo's folder, or the root)
   QString catalogueDir;  // the price list as CSV files; empty serves no database
   bool seedDemoAccount = false;
