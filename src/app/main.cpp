@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "base/settings.h"
 #include "platform/message_box.h"
+#include "platform/shared_gl_context.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
 #include "update/swap_script_runner.h"
@@ -27,8 +28,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = tarvelo::RunSwapScriptIfAsked(arguments)) return *status;
 
   tarvelo::Settings settings(tarvelo::Settings::pathFromArguments(arguments));
-  // The information pages' web engine shares its rendering contexts with the application's.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The information pages' web engine shares its rendering contexts with the application's; the
+  // shared context is made when the first page opens.
+  tarvelo::ShareOpenGLContextsLater();
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("tarvelo"));
   tarvelo::InitSkinEngine();
