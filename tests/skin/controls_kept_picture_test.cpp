@@ -1,12 +1,15 @@
-// The pictures the edit and combo box skins keep between paints: shown again while nothing they
-// are drawn from changed, drawn anew as soon as one input did.
+// The pictures the edit, combo box and push button skins keep between paints: shown again while
+// nothing they are drawn from changed, drawn anew as soon as one input did.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <functional>
 
 #include "controls_test_window.h"
+#include "skin/controls/button.h"
+#include "skin/controls/button_painter.h"
 #include "skin/controls/combo.h"
 #include "skin/controls/combo_painter.h"
 #include "skin/controls/edit.h"
@@ -26,6 +29,8 @@ class KeptPictureTest : public ControlsTest {
     combo_->setGeometry(20, 30, 200, 24);
     edit_ = new QLineEdit(box_);
     edit_->setGeometry(20, 80, 200, 22);
+    button_ = new QPushButton(QStringLiteral("确定"), box_);
+    button_->setGeometry(240, 30, 75, 25);
     skinAndShow();
     SkinContainer(box_, true, RgbColour(255, 255, 255), 100);
     settle();
@@ -35,29 +40,45 @@ class KeptPictureTest : public ControlsTest {
     return static_cast<ComboSkinRecord&>(**record().comboBoxes.at(1)).face;
   }
   KeptPicture& editFrame() { return static_cast<EditSkinRecord&>(**record().edits.at(1)).frame; }
+  ButtonSkinRecord& buttonRecord() {
+    return static_cast<ButtonSkinRecord&>(**record().buttons.at(1));
+  }
 
-  // Both controls painted now, as an ordinary repaint paints them.
+  // The button's face drawn from scratch in its normal state.
+  QImage freshButtonFace() {
+    QImage face(button_->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&face);
+    PaintPushButton(buttonRecord(), painter, 0, button_->rect(), kButtonLook);
+    return face;
+  }
+
+  // The controls painted now, as an ordinary repaint paints them.
   void repaintBoth() {
     combo_->repaint();
     edit_->repaint();
+    button_->repaint();
   }
 
   QGroupBox* box_ = nullptr;
   QComboBox* combo_ = nullptr;
   QLineEdit* edit_ = nullptr;
+  QPushButton* button_ = nullptr;
 };
 
 TEST_F(KeptPictureTest, RepaintWithoutChangeShowsTheKeptPictures) {
   repaintBoth();
   const qint64 face = comboFace().picture.cacheKey();
   const qint64 frame = editFrame().picture.cacheKey();
+  const qint64 button = buttonRecord().face.picture.cacheKey();
   ASSERT_NE(face, 0);
+  ASSERT_NE(button, 0);
   // A full repaint renders the window body again, to the same pixels.
   record().fullRepaint = true;
   record().markBackdropsStale();
   window_->repaint();
   EXPECT_EQ(comboFace().picture.cacheKey(), face);
   EXPECT_EQ(editFrame().picture.cacheKey(), frame);
+  EXPECT_EQ(buttonRecord().face.picture.cacheKey(), button);
 }
 
 // Each change below alters what one of the pictures is drawn from; the picture shown after it
@@ -69,6 +90,7 @@ TEST_F(KeptPictureTest, EveryChangedInputDrawsThePicturesAnew) {
   };
   const Change changes[] = {
       {"choice", [this] { combo_->setCurrentIndex(1); }},
+      {"button text", [this] { button_->setText(QStringLiteral("取消")); }},
       {"focus", [this] { edit_->setFocus(); }},
       {"move", [this] { combo_->move(30, 36); }},
       {"resize", [this] { edit_->resize(160, 22); }},
@@ -104,6 +126,7 @@ TEST_F(KeptPictureTest, EveryChangedInputDrawsThePicturesAnew) {
     const QImage frame = editFrame().picture;
     EXPECT_EQ(face, PaintCombo(combo_, false, comboFocused, kComboLook));
     EXPECT_EQ(frame, PaintEditFrame(edit_, editFocused, false, kEditLook));
+    EXPECT_EQ(buttonRecord().face.picture, freshButtonFace());
   }
 }
 
