@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
   return RunSkinBenchmarks(
       argc, argv,
       {
-          {"ButtonHoverChange", "UnskinnedRepaint",
-           "speed vs unskinned repaint (target: at most 1 ms)"},
+          {"ButtonHoverChange", "UnskinnedRepaint", "speed vs unskinned repaint (target <= 1 ms)"},
           {"ButtonHotPicture", "UnskinnedRepaint", "speed vs unskinned repaint (painter's share)"},
       },
       [] {

@@ -48,7 +48,7 @@ BENCHMARK(DiyControlsRepaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return RunSkinBenchmarks(
       argc, argv,
-      {{"DiyFullRepaint", "UnskinnedFullRepaint", "speed vs unskinned repaint (target <= 16 ms)"},
+      {{"DiyFullRepaint", "UnskinnedFullRepaint", "speed vs unskinned repaint (target >= 0.5)"},
        {"DiyControlsRepaint", "UnskinnedFullRepaint", "speed vs unskinned repaint (controls)"}},
       [] { Diy().window.reset(); });
 }

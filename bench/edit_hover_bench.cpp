@@ -71,11 +71,12 @@ BENCHMARK(UnskinnedRingRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EditHoverChange)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  return RunSkinBenchmarks(argc, argv,
-                           {{"EditHoverChange", "UnskinnedRingRepaint",
-                             "speed vs unskinned ring repaint (two hover changes; each <= 1 ms)"}},
-                           [] {
-                             Skinned().window.reset();
-                             Plain().window.reset();
-                           });
+  return RunSkinBenchmarks(
+      argc, argv,
+      {{"EditHoverChange", "UnskinnedRingRepaint",
+        "speed vs unskinned ring repaint (two hover changes, each at most 1 ms: target <= 2 ms)"}},
+      [] {
+        Skinned().window.reset();
+        Plain().window.reset();
+      });
 }

@@ -73,7 +73,8 @@ BENCHMARK(GroupBoxPlainRepaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return RunSkinBenchmarks(
       argc, argv,
-      {{"GroupBoxRender", "UnskinnedRowAreaRepaint", "speed vs unskinned repaint (picture alone)"},
+      {{"GroupBoxRender", "UnskinnedRowAreaRepaint",
+        "speed vs unskinned repaint (picture alone, target <= 1 ms)"},
        {"GroupBoxFullRepaint", "UnskinnedRowAreaRepaint",
         "speed vs unskinned repaint (target <= 16 ms)"},
        {"GroupBoxPlainRepaint", "UnskinnedRowAreaRepaint", "speed vs unskinned repaint (cached)"}},

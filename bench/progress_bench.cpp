@@ -71,7 +71,7 @@ BENCHMARK(ProgressUpdate)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   return RunSkinBenchmarks(argc, argv,
                            {{"ProgressUpdate", "UnskinnedProgressUpdate",
-                             "speed vs unskinned progress update (each <= 1 ms)"}},
+                             "speed vs unskinned progress update (target <= 1 ms)"}},
                            [] {
                              Skinned().window.reset();
                              Unskinned().window.reset();

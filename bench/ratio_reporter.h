@@ -35,9 +35,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto measured = times_.find(pair.measured);
       const auto reference = times_.find(pair.reference);
       if (measured == times_.end() || reference == times_.end()) continue;
-      // Time ratio reference/measured: above 1 means the measured code is faster.
-      std::printf("%-40s %6.2f  (%s)\n", pair.measured.c_str(),
-                  reference->second / measured->second, pair.meaning);
+      // Time ratio reference/measured: above 1 means the measured code is faster. scripts/bench
+      // reads these lines: measured, ratio, "vs" reference, (meaning with its target).
+      std::printf("%-40s %6.2f  vs %s  (%s)\n", pair.measured.c_str(),
+                  reference->second / measured->second, pair.reference.c_str(), pair.meaning);
     }
   }
 

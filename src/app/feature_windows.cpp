@@ -7,16 +7,30 @@
 #include "finder/notebook_window.h"
 #include "finder/phone_window.h"
 #include "pages/contact_window.h"
-#include "pages/logistics_window.h"
-#include "pages/web_page_window.h"
+#include "pages/web_pages_loader.h"
+#include "platform/message_box.h"
 
 #include <QUrl>
 
 namespace tarvelo {
+namespace {
+
+// A web page window from the module beside the program file; a module that cannot serve this
+// program tells the user so and opens nothing.
+QWidget* WebPageWindowOf(MainWindow& owner, WebPage page, WebPageSetup setup) {
+  const WebPagesModule& module = ProgramWebPagesModule();
+  if (!module.refusal().isEmpty()) {
+    owner.boxes().show(ProgramBox(module.refusal(), MessageIcon::Warning));
+    return nullptr;
+  }
+  return module.create(page, setup);
+}
+
+}  // namespace
 
 void RegisterFeatureWindows(MainWindow& window) {
   window.registerNavigationWindow(NavigationWindow::Home, [](MainWindow& owner) -> QWidget* {
-    return new HomeWindow(owner.settings().text(setting::WebHost));
+    return WebPageWindowOf(owner, WebPage::kHome, {owner.settings().text(setting::WebHost), {}});
   });
   window.registerNavigationWindow(NavigationWindow::Diy, [](MainWindow& owner) -> QWidget* {
     const Settings& settings = owner.settings();
@@ -45,11 +59,13 @@ void RegisterFeatureWindows(MainWindow& window) {
     return new ContactWindow(owner.settings(), owner.urlOpener());
   });
   window.registerNavigationWindow(NavigationWindow::Activities, [](MainWindow& owner) -> QWidget* {
-    return new ActivitiesWindow(owner.settings().text(setting::WebHost));
+    return WebPageWindowOf(owner, WebPage::kActivities,
+                           {owner.settings().text(setting::WebHost), {}});
   });
   window.registerNavigationWindow(NavigationWindow::Logistics, [](MainWindow& owner) -> QWidget* {
     const Settings& settings = owner.settings();
-    return new LogisticsWindow(
+    return WebPageWindowOf(
+        owner, WebPage::kLogistics,
         {settings.text(setting::WebHost), QUrl(settings.text(setting::ParcelTrackingUrl))});
   });
 }

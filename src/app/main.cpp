@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "platform/message_box.h"
 #include "platform/program_location.h"
+#include "platform/shared_gl_context.h"
 #include "platform/url_opener.h"
 #include "skin/skin_engine.h"
 #include "update/swap_script_runner.h"
@@ -45,8 +46,9 @@ int main(int argc, char** argv) {
   }
 
   tarvelo::Settings settings(tarvelo::Settings::pathFromArguments(arguments));
-  // The information pages' web engine shares its rendering contexts with the application's.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The information pages' web engine shares its rendering contexts with the application's; the
+  // shared context is made when the first page opens.
+  tarvelo::ShareOpenGLContextsLater();
   QApplication application(argc, argv);
   if (const QString error = tarvelo::ParseCommandLine(QCoreApplication::arguments()).error;
       !error.isEmpty()) {

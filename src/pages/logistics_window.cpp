@@ -7,6 +7,7 @@
 #include "pages/logistics_window_layout.h"
 #include "pages/page_pictures.h"
 #include "pages/page_window.h"
+#include "pages/web_browser_control.h"
 
 namespace tarvelo {
 
@@ -14,7 +15,8 @@ LogisticsWindow::LogisticsWindow(LogisticsSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(std::move(setup)) {
   const PageGroupBox groupBoxes[] = {{"分组框1", kLogisticsGroupAlpha},
                                      {"分组框15", kLogisticsGroupAlpha}};
-  SetUpPageWindow(this, kLogisticsWindowTitle, kLogisticsWindowControls, groupBoxes);
+  SetUpPageWindow(this, kLogisticsWindowTitle, kLogisticsWindowControls, groupBoxes,
+                  &WebBrowserControl);
   browser_ = CreatedControl<QWebEngineView>(this, "超文本浏览框1");
   panel_ = CreatedControl<QGroupBox>(this, "分组框15");
   CreatedControl<QLabel>(this, "图片框3")->setPixmap(PagePicturePixmap(PagePicture::kFreight));

@@ -18,9 +18,9 @@ struct PageGroupBox {
   int alpha;
 };
 
-// Titles and sizes an information page, creates its controls (its web browsers included) and
+// Titles and sizes an information page, creates its controls (its web browsers by `browsers`) and
 // puts it and its group boxes under the skin.
 void SetUpPageWindow(QWidget* window, const char* title, std::span<const ControlSpec> controls,
-                     std::span<const PageGroupBox> groupBoxes);
+                     std::span<const PageGroupBox> groupBoxes, ControlFactory browsers = nullptr);
 
 }  // namespace tarvelo

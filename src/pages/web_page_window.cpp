@@ -4,6 +4,7 @@
 
 #include "base/web_host_address.h"
 #include "pages/page_window.h"
+#include "pages/web_browser_control.h"
 
 namespace tarvelo {
 namespace {
@@ -21,7 +22,7 @@ inline constexpr ControlSpec kWebPageControls[] = {
 WebPageWindow::WebPageWindow(const WebPageSpec& page, const QString& webHost, QWidget* parent)
     : QWidget(parent, Qt::Window) {
   const PageGroupBox groupBoxes[] = {{"分组框1", page.groupAlpha}};
-  SetUpPageWindow(this, page.title, kWebPageControls, groupBoxes);
+  SetUpPageWindow(this, page.title, kWebPageControls, groupBoxes, &WebBrowserControl);
   browser_ = CreatedControl<QWebEngineView>(this, "超文本浏览框2");
   browser_->load(QUrl(WebHostAddress(webHost, page.path)));
 }

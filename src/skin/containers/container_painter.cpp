@@ -81,6 +81,17 @@ QRect GapRect(const QRect& tab, const QRect& page, TabSide side, const Container
   return {};
 }
 
+// What a group box's or plain container's picture is drawn from.
+void AddContainerInputs(PictureKey& inputs, const ContainerSkinRecord& container,
+                        const ContainerLook& look) {
+  const QWidget* control = container.window;
+  AddBackdropInputs(inputs, control, control->rect());
+  inputs << container.kind << container.third << quint64(quintptr(&look));
+  if (container.kind != kContainerGroupBox) return;
+  inputs << CaptionOf(container) << container.fontFace << container.fontSize << container.fontStyle
+         << TextColourOf(control) << GroupBoxCaptionStyle(qobject_cast<const QGroupBox*>(control));
+}
+
 }  // namespace
 
 int GroupBoxCaptionStyle(const QGroupBox* box) {
@@ -112,8 +123,9 @@ void PaintGroupBox(const ContainerSkinRecord& container, QImage& image, const Co
   const int w = image.width();
   const int h = image.height();
   const QRect caption = GroupBoxCaptionRect(container, look);
-  // What lies behind the caption, as the backdrop composed it, before the frame crosses it.
-  const QImage behindCaption = image.copy(caption);
+  // What lies behind the caption, as the backdrop composed it, before the frame crosses it (none
+  // without a caption: copying an empty rectangle would copy the whole picture).
+  const QImage behindCaption = caption.isEmpty() ? QImage() : image.copy(caption);
   QPainter p(&image);
   const qreal top = look.frameTop;
   StrokeRounded(p, 0, top, w - 1, h - top - 1, look.outerCorner, QColorOf(kBlack, look.outerAlpha));
@@ -165,9 +177,16 @@ QImage PaintContainer(ContainerSkinRecord& container, const ContainerLook& look)
   if (!control) return {};
   const int w = control->width();
   const int h = control->height();
-  QImage image = CaptureControlBackdrop(control, QRect(0, 0, w, h));
+  // A tab control's picture reads its tabs as well; it is drawn at every render.
+  const bool keepable = container.kind != kContainerTabControl;
+  PictureKey inputs;
+  if (keepable) AddContainerInputs(inputs, container, look);
+  const QImage* kept = keepable ? container.picture.find(inputs) : nullptr;
+  QImage image = kept ? *kept : CaptureControlBackdrop(control, QRect(0, 0, w, h));
   if (image.isNull()) return image;
-  if (container.kind == kContainerGroupBox) {
+  if (kept) {
+    // Shown again as it is.
+  } else if (container.kind == kContainerGroupBox) {
     PaintGroupBox(container, image, look);
   } else if (container.kind == kContainerTabControl) {
     PaintTabControl(container, image, look);
@@ -178,6 +197,7 @@ QImage PaintContainer(ContainerSkinRecord& container, const ContainerLook& look)
     StrokeRounded(p, 1, 1, w - 3, h - 3, look.plainInnerCorner,
                   QColorOf(kWhite, look.plainInnerAlpha));
   }
+  if (keepable && !kept) container.picture.keep(inputs, image);
   PublishControlImage(control, image, false, true);
   container.backdropStale = false;
   container.childMoved = false;

@@ -85,7 +85,7 @@ bool ButtonFilter::paint() {
       break;
     default:
       if (!requestedState_) state |= itemState();
-      PaintPushButton(record_, target, state, button_->rect(), look_);
+      PaintKeptPushButton(record_, target, state, button_->rect(), look_);
       break;
   }
   return true;

@@ -39,6 +39,7 @@ struct ButtonSkinRecord : ControlSkinRecord {
   int fontSize = 12;
   int fontStyle = 0;
   bool pressed = false;  // from the left button's press to its release
+  KeptPicture face;      // a push button's last face
 };
 
 // What FamilySkinOf gives the dispatch for the button family.

@@ -2,6 +2,8 @@
 
 #include <QPainterPath>
 
+#include <utility>
+
 #include "skin/controls/button_canvas.h"
 #include "skin/core/skin_state.h"
 #include "skin/primitives/control_backdrop.h"
@@ -73,13 +75,11 @@ void PaintPressed(QPainter& p, const Frame& f, const ButtonLook& look) {
                             QColorOf(kWhite, look.pressedWhiteAlpha)));
 }
 
-}  // namespace
-
-void PaintPushButton(const ButtonSkinRecord& record, QPainter& target, int state, const QRect& rect,
-                     const ButtonLook& look) {
-  const QWidget* control = record.window;
-  QImage image = CaptureSharpBackdrop(control, rect);
-  if (image.isNull()) return;
+// The push button's face over what lies behind `rect`; null for an empty rectangle.
+QImage PushButtonFace(const ButtonSkinRecord& record, int state, const QRect& rect,
+                      const ButtonLook& look) {
+  QImage image = CaptureSharpBackdrop(record.window, rect);
+  if (image.isNull()) return image;
   {
     QPainter p(&image);
     p.translate(-rect.topLeft());
@@ -96,7 +96,30 @@ void PaintPushButton(const ButtonSkinRecord& record, QPainter& target, int state
     }
     DrawButtonCaption(p, record, QRectF(0, look.captionTop, f.w, f.h), TextAlign::kCentre);
   }
-  PresentButtonImage(control, target, image);
+  return image;
+}
+
+}  // namespace
+
+void PaintPushButton(const ButtonSkinRecord& record, QPainter& target, int state, const QRect& rect,
+                     const ButtonLook& look) {
+  const QImage image = PushButtonFace(record, state, rect, look);
+  if (!image.isNull()) PresentButtonImage(record.window, target, image);
+}
+
+void PaintKeptPushButton(ButtonSkinRecord& record, QPainter& target, int state, const QRect& rect,
+                         const ButtonLook& look) {
+  PictureKey inputs;
+  AddBackdropInputs(inputs, record.window, rect);
+  inputs << state << SkinState().themeColour << record.text << record.fontFace << record.fontSize
+         << record.fontStyle << ButtonTextColour(record.window) << quint64(quintptr(&look));
+  const QImage* face = record.face.find(inputs);
+  if (face == nullptr) {
+    QImage drawn = PushButtonFace(record, state, rect, look);
+    if (drawn.isNull()) return;
+    face = &record.face.keep(inputs, std::move(drawn));
+  }
+  PresentButtonImage(record.window, target, *face);
 }
 
 }  // namespace tarvelo

@@ -12,5 +12,8 @@ namespace tarvelo {
 // rectangle, in its own coordinates), publishes the picture and copies it to `target`.
 void PaintPushButton(const ButtonSkinRecord& record, QPainter& target, int state, const QRect& rect,
                      const ButtonLook& look);
+// PaintPushButton, showing the record's kept face again when it was drawn from the same inputs.
+void PaintKeptPushButton(ButtonSkinRecord& record, QPainter& target, int state, const QRect& rect,
+                         const ButtonLook& look);
 
 }  // namespace tarvelo

@@ -38,8 +38,8 @@ bool ComboFilter::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Paint: {
       // The skin paints the whole face; the combo box's own painting does not run.
-      const QImage face =
-          PaintCombo(control_, std::exchange(pendingHot_, false), combo_.focused, look_);
+      const QImage face = KeptCombo(combo_.face, control_, std::exchange(pendingHot_, false),
+                                    combo_.focused, look_);
       QPainter painter(control_);
       painter.drawImage(0, 0, face);
       return true;

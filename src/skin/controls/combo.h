@@ -18,6 +18,7 @@ inline constexpr int kHoverFamilyCombo = 3;
 
 struct ComboSkinRecord : ControlSkinRecord {
   bool focused = false;
+  KeptPicture face;  // its last face
 };
 
 std::unique_ptr<ControlSkinRecord> MakeComboRecord(QWidget* combo);

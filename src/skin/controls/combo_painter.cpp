@@ -101,4 +101,22 @@ QImage PaintCombo(const QComboBox* combo, bool hot, bool focused, const ComboLoo
   return image;
 }
 
+QImage KeptCombo(KeptPicture& kept, const QComboBox* combo, bool hot, bool focused,
+                 const ComboLook& look) {
+  PictureKey inputs;
+  AddBackdropInputs(inputs, combo, combo->rect());
+  const SkinEngineState& state = SkinState();
+  const int style = ComboStyleBits(combo);
+  inputs << state.skinCtlColours << state.veilAlpha << state.themeColour << KeyedChildren(combo)
+         << hot << focused << style << quint64(quintptr(&look));
+  if (style & kCbsDropDownBit) inputs << DropButtonRect(combo, look);
+  if ((style & kCbsSimpleBit) && (style & kCbsDropDownBit))
+    inputs << combo->currentText() << combo->property(prop::kKjZtys).value<Colour>();
+  if (const QImage* face = kept.find(inputs)) {
+    PublishKeyedImage(combo, *face);
+    return *face;
+  }
+  return kept.keep(inputs, PaintCombo(combo, hot, focused, look));
+}
+
 }  // namespace tarvelo

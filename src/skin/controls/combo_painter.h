@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "skin/controls/combo_look.h"
+#include "skin/core/kept_picture.h"
 
 namespace tarvelo {
 
@@ -15,5 +16,8 @@ QRect DropButtonRect(const QComboBox* combo, const ComboLook& look);
 // drop button with its arrow and, for a list-only combo box, the chosen text. Publishes the
 // picture into CompositeBuffer and returns it for the combo box to show.
 QImage PaintCombo(const QComboBox* combo, bool hot, bool focused, const ComboLook& look);
+// PaintCombo, or the kept face published again when it was drawn from the same inputs.
+QImage KeptCombo(KeptPicture& kept, const QComboBox* combo, bool hot, bool focused,
+                 const ComboLook& look);
 
 }  // namespace tarvelo

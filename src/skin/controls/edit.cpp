@@ -99,7 +99,8 @@ bool EditFilter::onControlEvent(QEvent* event) {
     case QEvent::Paint:
       if (!viewport_) return paintLineEdit(static_cast<QPaintEvent*>(event));
       // A multi-line edit's own paint is its frame (the platform's non-client paint).
-      showFrame(PaintEditFrame(control_, edit_.focused, std::exchange(pendingHot_, false), look_));
+      showFrame(KeptEditFrame(edit_.frame, control_, edit_.focused,
+                              std::exchange(pendingHot_, false), look_));
       if (ShowsAnyScrollBar(control_)) repaintOverlays();
       return true;
     case QEvent::Move:
@@ -188,7 +189,7 @@ void EditFilter::onScrollBarEvent(QObject* watched, QEvent* event) {
 
 bool EditFilter::paintLineEdit(QPaintEvent* event) {
   const QImage frame =
-      PaintEditFrame(control_, edit_.focused, std::exchange(pendingHot_, false), look_);
+      KeptEditFrame(edit_.frame, control_, edit_.focused, std::exchange(pendingHot_, false), look_);
   {
     // The background under the text (the platform's erase): the frame picture holds the plain
     // backdrop in its client area, veiled here.

@@ -28,6 +28,7 @@ struct EditSkinRecord : ControlSkinRecord {
   QPointer<QWidget> horizontalOverlay;
   ScrollParts verticalParts;
   ScrollParts horizontalParts;
+  KeptPicture frame;  // its last frame picture
 
   ~EditSkinRecord() override;
 };

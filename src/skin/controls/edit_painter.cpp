@@ -48,6 +48,20 @@ QImage PaintEditFrame(const QWidget* edit, bool focused, bool hot, const EditLoo
   return image;
 }
 
+QImage KeptEditFrame(KeptPicture& kept, const QWidget* edit, bool focused, bool hot,
+                     const EditLook& look) {
+  PictureKey inputs;
+  AddBackdropInputs(inputs, edit, edit->rect());
+  const SkinEngineState& state = SkinState();
+  inputs << FrameRing(edit) << BorderKind(edit) << focused << hot << state.skinCtlColours
+         << state.veilAlpha << state.themeColour << quint64(quintptr(&look));
+  if (const QImage* frame = kept.find(inputs)) {
+    PublishKeyedImage(edit, *frame);
+    return *frame;
+  }
+  return kept.keep(inputs, PaintEditFrame(edit, focused, hot, look));
+}
+
 QImage PaintEditBackground(const QWidget* edit) {
   return VeiledBackground(edit);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "skin/core/hover_fade.h"
+#include "skin/core/kept_picture.h"
 #include "skin/core/one_based_list.h"
 
 namespace tarvelo {
@@ -106,6 +107,7 @@ struct ContainerSkinRecord {
   int fontSize = 0;
   int fontStyle = 0;
   std::vector<DockedChild> docked;
+  KeptPicture picture;  // its last render, shown again while its inputs stay the same
 };
 inline constexpr int kContainerOther = 0;
 inline constexpr int kContainerGroupBox = 1;
@@ -198,6 +200,9 @@ struct SkinWindowRecord {
   QImage captionBackdrop;  // the caption strip of windowBuffer before text and buttons
   QImage statusBackdrop;
   QImage compositeBuffer;  // windowBuffer plus the last finished picture of every control
+  // Counts the changes of windowBuffer's pixels: a control's kept picture keys its backdrop by it.
+  quint64 backdropGeneration = 0;
+  KeptPicture body;  // the body and border under the caption text, buttons and status strip
   int hotControl = 0;
   QPointer<QWidget> controlUnderMouse;
   OneBasedList<ContainerSkinRecord> containers;

@@ -196,6 +196,7 @@ void PaintCaptionText(SkinWindowRecord& record, const QString& text, const Frame
     RestoreFromBackdrop(record, painter, area);
     DrawCaptionText(record, painter, text, look);
   }
+  ++record.backdropGeneration;
   record.window->update(area);
 }
 
@@ -222,6 +223,7 @@ void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int 
     painter.setRenderHint(QPainter::Antialiasing);
     DrawCaptionButton(record, painter, button, pressed, alpha, look);
   }
+  ++record.backdropGeneration;
   record.window->update(ButtonRepaintArea(record, button, look));
 }
 

@@ -29,6 +29,25 @@ void DrawBorder(QPainter& painter, int width, int height, const FrameLook& look)
   painter.strokePath(inner, QPen(QColorOf(0xFFFFFF, look.innerBorderAlpha), look.innerBorderPen));
 }
 
+// The window body with its border, rendered again only when what it is drawn from changed: the
+// stretched skin image is the dearest part of a full repaint.
+const QImage& BodyAndBorder(SkinWindowRecord& record, const FrameLook& look) {
+  PictureKey inputs;
+  AddWindowBodyInputs(inputs, record);
+  inputs << record.captionOn << quint64(quintptr(&look));
+  if (const QImage* kept = record.body.find(inputs)) return *kept;
+  const int w = record.window->width();
+  const int h = record.window->height();
+  QImage body = NewBufferBitmap(w, h);
+  {
+    QPainter painter(&body);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintWindowBody(record, painter);
+    if (record.captionOn) DrawBorder(painter, w, h, look);
+  }
+  return record.body.keep(inputs, std::move(body));
+}
+
 }  // namespace
 
 QRegion WindowMaskRegion(QSize client, const FrameLook& look) {
@@ -52,17 +71,14 @@ void RenderWindowBuffers(SkinWindowRecord& record, const FrameLook& look) {
   if (record.window == nullptr) return;
   const int w = record.window->width();
   const int h = record.window->height();
-  QImage buffer = NewBufferBitmap(w, h);
-  if (buffer.isNull()) return;
-  record.windowBuffer = std::move(buffer);
+  if (w <= 0 || h <= 0) return;
+  const QImage previous = record.windowBuffer;
+  record.windowBuffer = BodyAndBorder(record, look).copy();
   {
     QPainter painter(&record.windowBuffer);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintWindowBody(record, painter);
-    if (record.captionOn) {
-      DrawBorder(painter, w, h, look);
+    if (record.captionOn)
       record.captionBackdrop = record.windowBuffer.copy(0, 0, w, record.captionHeight);
-    }
     record.statusBackdrop =
         record.statusHeight > 0 ? record.windowBuffer.copy(record.statusRect) : QImage();
     if (record.captionOn) {
@@ -74,6 +90,8 @@ void RenderWindowBuffers(SkinWindowRecord& record, const FrameLook& look) {
     }
     if (record.statusHeight > 0) DrawStatusStrip(record, painter, look);
   }
+  // The same pixels again keep every control's kept picture (a repaint that changed nothing).
+  if (record.windowBuffer != previous) ++record.backdropGeneration;
   record.compositeBuffer = record.windowBuffer.copy();
   ApplyColourAnswers(record);
   record.fullRepaint = false;

@@ -131,6 +131,25 @@ QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect) {
   return CaptureBackdrop(control, rect, true);
 }
 
+void AddBackdropInputs(PictureKey& key, const QWidget* control, const QRect& rect) {
+  key << rect << (control ? control->devicePixelRatioF() : 1.0);
+  const SkinnedAncestor ancestor = control ? NearestSkinnedAncestor(control) : SkinnedAncestor{};
+  const SkinWindowRecord* record = ancestor.record;
+  if (!record) return;
+  key << quint64(quintptr(record)) << record->backdropGeneration
+      << ControlRectInWindow(control).topLeft();
+  const int own = ContainerIndexOf(*record, control);
+  for (const int k : {own, ancestor.container}) {
+    if (const ContainerSkinRecord* container = record->containers.at(k)) {
+      key << k << container->outlineColour << container->alpha << container->kind;
+    } else {
+      key << 0;
+    }
+  }
+  // A tab control's tint follows its page, which moves with its tabs.
+  if (own && record->containers.at(own)->kind == kContainerTabControl) key << TabBodyRect(control);
+}
+
 QImage CaptureBehindControl(const QWidget* control, const QRect& rect) {
   return CaptureBackdrop(control, rect, false);
 }

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "skin/core/kept_picture.h"
 #include "skin/core/skin_records.h"
 
 namespace tarvelo {
@@ -38,6 +39,9 @@ SkinnedAncestor NearestSkinnedAncestor(const QWidget* control);
 // owning record's WindowBuffer, with the tint of the container the control is in (or is).
 // A null image for an empty rectangle; a cleared one for a control outside any skinned window.
 QImage CaptureControlBackdrop(const QWidget* control, const QRect& rect);
+// Adds to a kept picture's key what CaptureControlBackdrop(control, rect) reads: the window's
+// body pictures, the place cut from them, the tints laid over it and the device pixel ratio.
+void AddBackdropInputs(PictureKey& key, const QWidget* control, const QRect& rect);
 // What lies behind a container, without its own tint: the window body with the tint of the
 // container it sits in, as a plain control there would see it.
 QImage CaptureBehindControl(const QWidget* control, const QRect& rect);

@@ -86,4 +86,14 @@ void PaintWindowBody(const SkinWindowRecord& record, QPainter& graphics) {
   graphics.restore();
 }
 
+void AddWindowBodyInputs(PictureKey& key, const SkinWindowRecord& record) {
+  const SkinEngineState& state = SkinState();
+  const bool own = !record.ownImage.isEmpty();
+  key << record.window->size() << record.window->devicePixelRatioF()
+      << (own ? record.ownImageColour : state.skinColour)
+      << (own ? record.ownImage : state.skinImage)
+      << (own ? record.ownPlacement : state.imagePlacement) << record.overlayColour
+      << record.overlayAlpha << record.captionGloss << record.captionHeight;
+}
+
 }  // namespace tarvelo
