@@ -84,13 +84,15 @@ bool DiyCatalogue::selectColumn(const char* column, const char* table, const cha
 }
 
 QStringList DiyCatalogue::columnValues() {
+  // Straight from the result's one column: a list of thousands is read without a lookup of the
+  // column by its name for every row.
+  const PriceDbResult& result = records_.result();
   QStringList values;
-  if (!records_.MoveFirst()) return values;
-  const QString column = records_.fieldNames().constFirst();
-  QString value;
-  do {
-    if (records_.ReadText(column, value) && !value.isEmpty()) values.append(value);
-  } while (records_.MoveNext());
+  values.reserve(result.rowCount);
+  for (qsizetype row = 0; row < result.rowCount; ++row) {
+    const QByteArrayView cell = result.cell(row, 0);
+    if (!cell.isEmpty()) values.append(QString::fromUtf8(cell));
+  }
   return values;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QStringListModel>
 
 namespace tarvelo {
 
@@ -59,8 +60,19 @@ DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, Diy
     priceHistory_ = new PriceHistoryBadge(*setup_.history, markups_, controls_.分组框1);
     priceHistory_->move(kPriceHistoryPlace);
   }
+  // The lists are filled whole at each choice: a string list holds them at the least cost.
+  for (QComboBox* combo : filledCombos()) combo->setModel(new QStringListModel(combo));
   connectControls();
   open();
+}
+
+QList<QComboBox*> DiyWindow::filledCombos() const {
+  QList<QComboBox*> combos{controls_.组合框1};
+  for (const DiyRowControls& row : controls_.rows) {
+    if (row.brand) combos.append(row.brand);
+    combos.append(row.model);
+  }
+  return combos;
 }
 
 void DiyWindow::connectControls() {
@@ -195,8 +207,8 @@ DiyRowControls& DiyWindow::rowControls(DiyRowId row) {
 }
 
 void DiyWindow::fillUnselected(QComboBox* combo, const QStringList& items) {
-  combo->clear();
-  combo->addItems(items);
+  // One list handed over whole: no item object per entry, one reset for the combo.
+  static_cast<QStringListModel*>(combo->model())->setStringList(items);
   // A list that gains its first item selects it by itself; the window decides instead.
   combo->setCurrentIndex(-1);
 }

@@ -65,6 +65,8 @@ class DiyWindow : public QWidget {
   void closePreview();
   void saveBuildList();
 
+  // The platform combo and every row's brand and model combo.
+  QList<QComboBox*> filledCombos() const;
   void showIntroduction();
   DiyRowControls& rowControls(DiyRowId row);
   // Fills a combo with `items` and leaves it without a selection.
