@@ -35,6 +35,13 @@ constexpr DiyRowId kBrandListRows[] = {DiyRowId::kGraphics,    DiyRowId::kCase,
 constexpr DiyRowId kFixedModelListRows[] = {DiyRowId::kMemory, DiyRowId::kHardDisk,
                                             DiyRowId::kOpticalDrive, DiyRowId::kKeyboardMouse};
 
+// Laying out a box's text again costs a font search for its Chinese characters: a choice that
+// leaves a text as it was (most warranties) does not set it again. Setting it would not signal a
+// change either.
+void SetChangedText(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
 }  // namespace
 
 DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, DiySetup setup,
@@ -177,10 +184,10 @@ void DiyWindow::chooseModel(DiyRowId id) {
   const DiyComponent component =
       catalogue_.component(row, controls.brand ? controls.brand->currentText() : QString(),
                            controls.model->currentText());
-  controls.warranty->setText(component.warranty);
+  SetChangedText(controls.warranty, component.warranty);
   // Graphics cards carry no markup, yet their price is still rewritten as a number.
   const QString markup = row.markup ? markups_[*row.markup] : QString();
-  controls.unitPrice->setText(MarkedUpPrice(component.price, markup));
+  SetChangedText(controls.unitPrice, MarkedUpPrice(component.price, markup));
   if (priceHistory_ != nullptr) {
     priceHistory_->showModel(ModelKey{QString::fromUtf8(row.table),
                                       controls.brand ? controls.brand->currentText() : QString(),
@@ -193,13 +200,14 @@ void DiyWindow::chooseModel(DiyRowId id) {
 
 void DiyWindow::updateSubtotal(DiyRowId id) {
   DiyRowControls& controls = rowControls(id);
-  controls.subtotal->setText(SubtotalText(controls.unitPrice->text(), controls.quantity->text()));
+  SetChangedText(controls.subtotal,
+                 SubtotalText(controls.unitPrice->text(), controls.quantity->text()));
 }
 
 void DiyWindow::updateTotal() {
   QStringList subtotals;
   for (const DiyRowControls& controls : controls_.rows) subtotals.append(controls.subtotal->text());
-  controls_.编辑框_总计->setText(TotalText(subtotals));
+  SetChangedText(controls_.编辑框_总计, TotalText(subtotals));
 }
 
 DiyRowControls& DiyWindow::rowControls(DiyRowId row) {

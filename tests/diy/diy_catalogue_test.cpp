@@ -77,7 +77,7 @@ TEST(DiyCatalogueOrderTest, ListsFollowTheTableNotTheSortedOrder) {
                                                 "M2,3年,20\nM1,1年,11\n")},
       {QStringLiteral("数据库表"), QStringLiteral("平台,品牌,型号,保修,单价,图片地址\n"
                                                   "P2,B,Z,3年,1,\nP2,A,Y,3年,2,\n"
-                                                  "P2,B,X,3年,3,\n")},
+                                                  "P2,B,X,3年,3,\nP2,b,W,3年,4,\n")},
       {QStringLiteral("CPU表"), QStringLiteral("平台,型号,保修,单价\nP2,Q,3年,1\nP2,P,3年,2\n")},
   });
   DiyCatalogue catalogue(database.records());
@@ -92,10 +92,12 @@ TEST(DiyCatalogueOrderTest, ListsFollowTheTableNotTheSortedOrder) {
       {"brands", catalogue.brands(graphics), {"B", "C", "A"}},
       {"models of a brand", catalogue.modelsOfBrand(graphics, QStringLiteral("B")), {"B9", "B1"}},
       {"all models", catalogue.allModels(memory), {"M3", "M1", "M2", "M1"}},
-      {"mainboard brands", catalogue.mainboardBrands(QStringLiteral("P2")), {"B", "A"}},
+      // Distinct means the same text exactly: "b" is a brand of its own in the list, though
+      // the database finds its rows under "B" as well.
+      {"mainboard brands", catalogue.mainboardBrands(QStringLiteral("P2")), {"B", "A", "b"}},
       {"mainboard models",
        catalogue.mainboardModels(QStringLiteral("B"), QStringLiteral("P2")),
-       {"Z", "X"}},
+       {"Z", "X", "W"}},
       {"cpu models", catalogue.cpuModels(QStringLiteral("P2")), {"Q", "P"}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.values, c.expected) << c.list;
