@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "base/web_host_address.h"
 #include "catalogue/price_markup.h"
+#include "diy/diy_list_model.h"
 #include "diy/diy_pricing.h"
 #include "history/price_history_badge.h"
 #include "platform/control_table.h"
@@ -11,7 +12,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QStringListModel>
 
 namespace tarvelo {
 
@@ -67,8 +67,8 @@ DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, Diy
     priceHistory_ = new PriceHistoryBadge(*setup_.history, markups_, controls_.分组框1);
     priceHistory_->move(kPriceHistoryPlace);
   }
-  // The lists are filled whole at each choice: a string list holds them at the least cost.
-  for (QComboBox* combo : filledCombos()) combo->setModel(new QStringListModel(combo));
+  // The lists are filled whole at each choice, from the database's texts as they are.
+  for (QComboBox* combo : filledCombos()) combo->setModel(new DiyListModel(combo));
   connectControls();
   open();
 }
@@ -170,11 +170,10 @@ void DiyWindow::chooseBrand(DiyRowId id) {
   const DiyRow& row = DiyRowOf(id);
   DiyRowControls& controls = rowControls(id);
   const QString brand = controls.brand->currentText();
-  const QStringList models =
-      id == DiyRowId::kMainboard
-          ? catalogue_.mainboardModels(brand, controls_.组合框1->currentText())
-          : catalogue_.modelsOfBrand(row, brand);
-  fillAndSelectFirst(controls.model, models);
+  DiyList models = id == DiyRowId::kMainboard
+                       ? catalogue_.mainboardModels(brand, controls_.组合框1->currentText())
+                       : catalogue_.modelsOfBrand(row, brand);
+  fillAndSelectFirst(controls.model, std::move(models));
   chooseModel(id);
 }
 
@@ -214,15 +213,15 @@ DiyRowControls& DiyWindow::rowControls(DiyRowId row) {
   return controls_.rows[static_cast<std::size_t>(row)];
 }
 
-void DiyWindow::fillUnselected(QComboBox* combo, const QStringList& items) {
+void DiyWindow::fillUnselected(QComboBox* combo, DiyList items) {
   // One list handed over whole: no item object per entry, one reset for the combo.
-  static_cast<QStringListModel*>(combo->model())->setStringList(items);
+  static_cast<DiyListModel*>(combo->model())->show(std::move(items));
   // A list that gains its first item selects it by itself; the window decides instead.
   combo->setCurrentIndex(-1);
 }
 
-void DiyWindow::fillAndSelectFirst(QComboBox* combo, const QStringList& items) {
-  fillUnselected(combo, items);
+void DiyWindow::fillAndSelectFirst(QComboBox* combo, DiyList items) {
+  fillUnselected(combo, std::move(items));
   selectFirst(combo);
 }
 
