@@ -1,12 +1,13 @@
 // The notebook finder on a 20,000-row notebook table: "筛 选" with every group at "不限" and a
 // model search that matches every row, each from the click to a filled list (the query, the
-// walk with the markup and the list's new rows). Target: at most 16 ms each.
+// walk and the list's new rows; the markup is added as a row is shown). Target: at most 16 ms
+// each.
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <array>
 #include <cstdio>
@@ -100,10 +101,11 @@ std::unique_ptr<Finder>& TheFinder() {
 
 void ClickUntilListed(benchmark::State& state, QPushButton* button) {
   Finder& finder = *TheFinder();
-  auto* list = finder.control<QTreeWidget>("超级列表框1");
+  const auto* model = static_cast<const tarvelo::ResultListModel*>(
+      finder.control<QTreeView>("超级列表框1")->model());
   for (auto _ : state) {
     button->click();
-    if (list->topLevelItemCount() != kRows) state.SkipWithError("the list is not full");
+    if (model->rows().size() != kRows) state.SkipWithError("the list is not full");
   }
 }
 
@@ -119,19 +121,20 @@ void BM_NotebookSearch(benchmark::State& state) {
 BENCHMARK(BM_NotebookSearch)->Unit(benchmark::kMillisecond);
 
 // The pieces of a filter, to show where its time goes: the query alone (the record set reads
-// every cell of every row), the query and the walk with the markup, the list's new rows alone.
+// every cell it gives), the query and the walk, the list's new rows alone.
+const tarvelo::ResultRowReading& NotebookReading() {
+  static const tarvelo::ResultRowReading reading{
+      {"品牌", "型号", "价格"}, 1, QStringLiteral("100")};
+  return reading;
+}
+
 QString FreshFilterStatement() {
   std::array<QString, tarvelo::kNotebookGroupCount> conditions;
   for (std::size_t group = 0; group < conditions.size(); ++group) {
     conditions[group] = QString::fromUtf8(tarvelo::kNotebookGroups[group].anyCondition);
   }
-  return tarvelo::NotebookFilterStatement(conditions);
-}
-
-const tarvelo::ResultRowReading& NotebookReading() {
-  static const tarvelo::ResultRowReading reading{
-      {"品牌", "型号", "价格"}, 1, QStringLiteral("100")};
-  return reading;
+  return tarvelo::ListedColumnsQuery(NotebookReading(),
+                                     tarvelo::NotebookFilterStatement(conditions));
 }
 
 void BM_FilterQueryOnly(benchmark::State& state) {
@@ -156,9 +159,8 @@ BENCHMARK(BM_FilterQueryAndWalk)->Unit(benchmark::kMillisecond);
 void BM_FillListOnly(benchmark::State& state) {
   Finder& finder = *TheFinder();
   finder.records.SelectSql(FreshFilterStatement());
-  const std::vector<tarvelo::ResultRow> rows =
-      tarvelo::ReadResultRows(finder.records, NotebookReading());
-  auto* list = finder.control<QTreeWidget>("超级列表框1");
+  const tarvelo::ResultRows rows = tarvelo::ReadResultRows(finder.records, NotebookReading());
+  auto* list = finder.control<QTreeView>("超级列表框1");
   for (auto _ : state) tarvelo::FillResultList(list, rows);
 }
 BENCHMARK(BM_FillListOnly)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,10 @@ ConvertedCopy OpenConvertedCopy(const QString& sqlitePath) {
   }
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  // The copy is read only and replaced by a new file, never rewritten in place: mapped, its pages
+  // are read where the system keeps them. Through SQLite's own small page cache, a list that
+  // walks a large table read most of its pages again at every query.
+  sqlite3_exec(database.get(), "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
   if (!InstallJetTextRules(database.get())) {
     return ConvertedCopy::failed(QStringLiteral("the converted copy cannot be set up"));
   }

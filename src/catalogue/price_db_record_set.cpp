@@ -92,25 +92,21 @@ bool PriceDbRecordSet::open(const QString& statement, const QStringList& values)
     names.append(QString::fromUtf8(sqlite3_column_name(query.get(), i)));
   }
   // Every cell in one buffer: a result of thousands of rows is read without an allocation per cell.
-  QByteArray cellText;
-  std::vector<qsizetype> cellEnds;
-  qsizetype rows = 0;
+  PriceDbResult result;
+  result.fieldNames = names;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
     for (int i = 0; i < columnCount; ++i) {
-      AppendCellText(query.get(), i, cellText);
-      cellEnds.push_back(cellText.size());
+      AppendCellText(query.get(), i, result.cellText);
+      result.cellEnds.push_back(result.cellText.size());
     }
-    ++rows;
+    ++result.rowCount;
   }
   if (rc != SQLITE_DONE) {
     return fail(PriceDbQueryFailureText(QString::fromUtf8(sqlite3_errmsg(database))));
   }
 
-  fieldNames_ = names;
-  cellText_ = std::move(cellText);
-  cellEnds_ = std::move(cellEnds);
-  rowCount_ = rows;
+  result_ = std::move(result);
   position_ = 0;
   open_ = true;
   return true;
@@ -121,48 +117,33 @@ bool PriceDbRecordSet::fail(const QString& description) {
   return false;
 }
 
-QByteArrayView PriceDbRecordSet::cell(qsizetype row, int index) const {
-  const std::size_t at = static_cast<std::size_t>(row * fieldNames_.size() + index);
-  const qsizetype begin = at == 0 ? 0 : cellEnds_[at - 1];
-  return QByteArrayView(cellText_).sliced(begin, cellEnds_[at] - begin);
-}
-
-int PriceDbRecordSet::fieldIndex(const QString& column) const {
-  // A table has a handful of columns: comparing in place costs less than folding the name into a
-  // new string for a hash on every read. The first of equal names wins.
-  for (qsizetype i = 0; i < fieldNames_.size(); ++i) {
-    if (fieldNames_[i].compare(column, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 bool PriceDbRecordSet::MoveFirst() {
-  if (!open_ || rowCount_ == 0) return false;
+  if (!open_ || result_.rowCount == 0) return false;
   position_ = 0;
   return true;
 }
 
 bool PriceDbRecordSet::MoveNext() {
-  if (!open_ || position_ >= rowCount_) return false;
+  if (!open_ || position_ >= result_.rowCount) return false;
   ++position_;
   return true;
 }
 
 bool PriceDbRecordSet::ReadText(const QString& column, QString& text) const {
   text.clear();
-  const int index = fieldIndex(column);
-  if (!open_ || position_ >= rowCount_ || index < 0) return false;
-  text = QString::fromUtf8(cell(position_, index));
+  const int index = result_.fieldIndex(column);
+  if (!open_ || position_ >= result_.rowCount || index < 0) return false;
+  text = QString::fromUtf8(result_.cell(position_, index));
   return true;
 }
 
 bool PriceDbRecordSet::FindFirst(const QString& column, const QString& value) {
-  const int index = fieldIndex(column);
+  const int index = result_.fieldIndex(column);
   if (!open_ || index < 0) return false;
   const QByteArray wanted = value.toUtf8();
   const std::string_view wantedView(wanted.constData(), static_cast<size_t>(wanted.size()));
-  for (; position_ < rowCount_; ++position_) {
-    const QByteArrayView text = cell(position_, index);
+  for (; position_ < result_.rowCount; ++position_) {
+    const QByteArrayView text = result_.cell(position_, index);
     if (CompareJetText({text.data(), static_cast<size_t>(text.size())}, wantedView) == 0) {
       return true;
     }
@@ -172,10 +153,7 @@ bool PriceDbRecordSet::FindFirst(const QString& column, const QString& value) {
 
 void PriceDbRecordSet::CloseRecordSet() {
   open_ = false;
-  fieldNames_.clear();
-  cellText_.clear();
-  cellEnds_.clear();
-  rowCount_ = 0;
+  result_ = {};
   position_ = 0;
 }
 

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <vector>
+
+#include "catalogue/price_db_result.h"
 
 namespace tarvelo {
 
@@ -53,22 +54,19 @@ class PriceDbRecordSet {
   void CloseRecordSet();
 
   bool isOpen() const { return open_; }
-  QStringList fieldNames() const { return fieldNames_; }
-  qsizetype rowCount() const { return rowCount_; }
+  QStringList fieldNames() const { return result_.fieldNames; }
+  qsizetype rowCount() const { return result_.rowCount; }
+  // The rows of the open result; empty when none is open.
+  const PriceDbResult& result() const { return result_; }
 
  private:
   bool open(const QString& statement, const QStringList& values);
   bool fail(const QString& description);
-  int fieldIndex(const QString& column) const;
-  QByteArrayView cell(qsizetype row, int index) const;
 
   ErrorReporter reportError_;
   const PriceDbConnection* connection_ = nullptr;
   bool open_ = false;
-  QStringList fieldNames_;
-  QByteArray cellText_;              // UTF-8, cell after cell, row after row
-  std::vector<qsizetype> cellEnds_;  // where each cell of cellText_ ends
-  qsizetype rowCount_ = 0;
+  PriceDbResult result_;
   qsizetype position_ = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include "catalogue/price_db_record_set.h"
 
-#include <QSet>
-
 namespace tarvelo {
 
 namespace {
@@ -16,40 +14,40 @@ constexpr char kPrice[] = "单价";
 constexpr char kPictureAddress[] = "图片地址";
 }  // namespace
 
-QStringList DiyCatalogue::platforms() {
+DiyList DiyCatalogue::platforms() {
   selectColumn(kPlatform, kPlatformTable, nullptr, {});
-  return columnValues();
+  return columnValues(DiyList::Rule::kAllValues);
 }
 
-QStringList DiyCatalogue::brands(const DiyRow& row) {
+DiyList DiyCatalogue::brands(const DiyRow& row) {
   selectColumn(kBrand, row.table, nullptr, {});
-  return distinctColumnValues();
+  return columnValues(DiyList::Rule::kDistinctValues);
 }
 
-QStringList DiyCatalogue::allModels(const DiyRow& row) {
+DiyList DiyCatalogue::allModels(const DiyRow& row) {
   selectColumn(kModel, row.table, nullptr, {});
-  return columnValues();
+  return columnValues(DiyList::Rule::kAllValues);
 }
 
-QStringList DiyCatalogue::modelsOfBrand(const DiyRow& row, const QString& brand) {
+DiyList DiyCatalogue::modelsOfBrand(const DiyRow& row, const QString& brand) {
   selectColumn(kModel, row.table, "品牌 = ?", {brand});
-  return columnValues();
+  return columnValues(DiyList::Rule::kAllValues);
 }
 
-QStringList DiyCatalogue::mainboardBrands(const QString& platform) {
+DiyList DiyCatalogue::mainboardBrands(const QString& platform) {
   selectColumn(kBrand, DiyRowOf(DiyRowId::kMainboard).table, "平台 = ?", {platform});
-  return distinctColumnValues();
+  return columnValues(DiyList::Rule::kDistinctValues);
 }
 
-QStringList DiyCatalogue::mainboardModels(const QString& brand, const QString& platform) {
+DiyList DiyCatalogue::mainboardModels(const QString& brand, const QString& platform) {
   selectColumn(kModel, DiyRowOf(DiyRowId::kMainboard).table, "品牌 = ? and 平台 = ?",
                {brand, platform});
-  return distinctColumnValues();
+  return columnValues(DiyList::Rule::kDistinctValues);
 }
 
-QStringList DiyCatalogue::cpuModels(const QString& platform) {
+DiyList DiyCatalogue::cpuModels(const QString& platform) {
   selectColumn(kModel, DiyRowOf(DiyRowId::kCpu).table, "平台 = ?", {platform});
-  return distinctColumnValues();
+  return columnValues(DiyList::Rule::kDistinctValues);
 }
 
 DiyComponent DiyCatalogue::component(const DiyRow& row, const QString& brand,
@@ -83,27 +81,8 @@ bool DiyCatalogue::selectColumn(const char* column, const char* table, const cha
   return records_.SelectSql(statement, values);
 }
 
-QStringList DiyCatalogue::columnValues() {
-  QStringList values;
-  if (!records_.MoveFirst()) return values;
-  const QString column = records_.fieldNames().constFirst();
-  QString value;
-  do {
-    if (records_.ReadText(column, value) && !value.isEmpty()) values.append(value);
-  } while (records_.MoveNext());
-  return values;
-}
-
-QStringList DiyCatalogue::distinctColumnValues() {
-  QStringList values;
-  QSet<QString> seen;
-  for (const QString& value : columnValues()) {
-    if (!seen.contains(value)) {
-      seen.insert(value);
-      values.append(value);
-    }
-  }
-  return values;
+DiyList DiyCatalogue::columnValues(DiyList::Rule rule) const {
+  return DiyList(records_.result(), rule);
 }
 
 QString DiyCatalogue::read(const char* column) const {

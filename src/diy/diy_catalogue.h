@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diy/diy_list.h"
 #include "diy/diy_rows.h"
 
 #include <QString>
@@ -23,17 +24,17 @@ class DiyCatalogue {
   explicit DiyCatalogue(PriceDbRecordSet& records) : records_(records) {}
 
   // Every platform, in table order, duplicates kept.
-  QStringList platforms();
+  DiyList platforms();
   // The distinct brands of a row's whole table (the rows with a brand combo but the mainboard).
-  QStringList brands(const DiyRow& row);
+  DiyList brands(const DiyRow& row);
   // The models of a row's whole table, duplicates kept (memory, hard disk, optical drive, keyboard
   // and mouse: lists that do not depend on the platform).
-  QStringList allModels(const DiyRow& row);
+  DiyList allModels(const DiyRow& row);
   // The models of one brand in a row's table, duplicates kept.
-  QStringList modelsOfBrand(const DiyRow& row, const QString& brand);
-  QStringList mainboardBrands(const QString& platform);
-  QStringList mainboardModels(const QString& brand, const QString& platform);
-  QStringList cpuModels(const QString& platform);
+  DiyList modelsOfBrand(const DiyRow& row, const QString& brand);
+  DiyList mainboardBrands(const QString& platform);
+  DiyList mainboardModels(const QString& brand, const QString& platform);
+  DiyList cpuModels(const QString& platform);
   // The first row of the row's table with this model (and this brand, for rows with a brand
   // combo). The mainboard's platform plays no part.
   DiyComponent component(const DiyRow& row, const QString& brand, const QString& model);
@@ -46,9 +47,8 @@ class DiyCatalogue {
   // One column of a table's rows, all of them or those that meet `condition` (nullptr: all).
   bool selectColumn(const char* column, const char* table, const char* condition,
                     const QStringList& values);
-  // The non-empty values of the result's one column, in row order.
-  QStringList columnValues();
-  QStringList distinctColumnValues();
+  // The result's one column under `rule`.
+  DiyList columnValues(DiyList::Rule rule) const;
   QString read(const char* column) const;
 
   PriceDbRecordSet& records_;

@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "base/web_host_address.h"
 #include "catalogue/price_markup.h"
+#include "diy/diy_list_model.h"
 #include "diy/diy_pricing.h"
 #include "history/price_history_badge.h"
 #include "platform/control_table.h"
@@ -34,6 +35,13 @@ constexpr DiyRowId kBrandListRows[] = {DiyRowId::kGraphics,    DiyRowId::kCase,
 constexpr DiyRowId kFixedModelListRows[] = {DiyRowId::kMemory, DiyRowId::kHardDisk,
                                             DiyRowId::kOpticalDrive, DiyRowId::kKeyboardMouse};
 
+// Laying out a box's text again costs a font search for its Chinese characters: a choice that
+// leaves a text as it was (most warranties) does not set it again. Setting it would not signal a
+// change either.
+void SetChangedText(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);
+}
+
 }  // namespace
 
 DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, DiySetup setup,
@@ -59,8 +67,19 @@ DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, Diy
     priceHistory_ = new PriceHistoryBadge(*setup_.history, markups_, controls_.分组框1);
     priceHistory_->move(kPriceHistoryPlace);
   }
+  // The lists are filled whole at each choice, from the database's texts as they are.
+  for (QComboBox* combo : filledCombos()) combo->setModel(new DiyListModel(combo));
   connectControls();
   open();
+}
+
+QList<QComboBox*> DiyWindow::filledCombos() const {
+  QList<QComboBox*> combos{controls_.组合框1};
+  for (const DiyRowControls& row : controls_.rows) {
+    if (row.brand) combos.append(row.brand);
+    combos.append(row.model);
+  }
+  return combos;
 }
 
 void DiyWindow::connectControls() {
@@ -151,11 +170,10 @@ void DiyWindow::chooseBrand(DiyRowId id) {
   const DiyRow& row = DiyRowOf(id);
   DiyRowControls& controls = rowControls(id);
   const QString brand = controls.brand->currentText();
-  const QStringList models =
-      id == DiyRowId::kMainboard
-          ? catalogue_.mainboardModels(brand, controls_.组合框1->currentText())
-          : catalogue_.modelsOfBrand(row, brand);
-  fillAndSelectFirst(controls.model, models);
+  DiyList models = id == DiyRowId::kMainboard
+                       ? catalogue_.mainboardModels(brand, controls_.组合框1->currentText())
+                       : catalogue_.modelsOfBrand(row, brand);
+  fillAndSelectFirst(controls.model, std::move(models));
   chooseModel(id);
 }
 
@@ -165,10 +183,10 @@ void DiyWindow::chooseModel(DiyRowId id) {
   const DiyComponent component =
       catalogue_.component(row, controls.brand ? controls.brand->currentText() : QString(),
                            controls.model->currentText());
-  controls.warranty->setText(component.warranty);
+  SetChangedText(controls.warranty, component.warranty);
   // Graphics cards carry no markup, yet their price is still rewritten as a number.
   const QString markup = row.markup ? markups_[*row.markup] : QString();
-  controls.unitPrice->setText(MarkedUpPrice(component.price, markup));
+  SetChangedText(controls.unitPrice, MarkedUpPrice(component.price, markup));
   if (priceHistory_ != nullptr) {
     priceHistory_->showModel(ModelKey{QString::fromUtf8(row.table),
                                       controls.brand ? controls.brand->currentText() : QString(),
@@ -181,28 +199,29 @@ void DiyWindow::chooseModel(DiyRowId id) {
 
 void DiyWindow::updateSubtotal(DiyRowId id) {
   DiyRowControls& controls = rowControls(id);
-  controls.subtotal->setText(SubtotalText(controls.unitPrice->text(), controls.quantity->text()));
+  SetChangedText(controls.subtotal,
+                 SubtotalText(controls.unitPrice->text(), controls.quantity->text()));
 }
 
 void DiyWindow::updateTotal() {
   QStringList subtotals;
   for (const DiyRowControls& controls : controls_.rows) subtotals.append(controls.subtotal->text());
-  controls_.编辑框_总计->setText(TotalText(subtotals));
+  SetChangedText(controls_.编辑框_总计, TotalText(subtotals));
 }
 
 DiyRowControls& DiyWindow::rowControls(DiyRowId row) {
   return controls_.rows[static_cast<std::size_t>(row)];
 }
 
-void DiyWindow::fillUnselected(QComboBox* combo, const QStringList& items) {
-  combo->clear();
-  combo->addItems(items);
+void DiyWindow::fillUnselected(QComboBox* combo, DiyList items) {
+  // One list handed over whole: no item object per entry, one reset for the combo.
+  static_cast<DiyListModel*>(combo->model())->show(std::move(items));
   // A list that gains its first item selects it by itself; the window decides instead.
   combo->setCurrentIndex(-1);
 }
 
-void DiyWindow::fillAndSelectFirst(QComboBox* combo, const QStringList& items) {
-  fillUnselected(combo, items);
+void DiyWindow::fillAndSelectFirst(QComboBox* combo, DiyList items) {
+  fillUnselected(combo, std::move(items));
   selectFirst(combo);
 }
 

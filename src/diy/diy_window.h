@@ -65,12 +65,14 @@ class DiyWindow : public QWidget {
   void closePreview();
   void saveBuildList();
 
+  // The platform combo and every row's brand and model combo.
+  QList<QComboBox*> filledCombos() const;
   void showIntroduction();
   DiyRowControls& rowControls(DiyRowId row);
   // Fills a combo with `items` and leaves it without a selection.
-  static void fillUnselected(QComboBox* combo, const QStringList& items);
+  static void fillUnselected(QComboBox* combo, DiyList items);
   // Fills a combo with `items` and selects the first, if any.
-  static void fillAndSelectFirst(QComboBox* combo, const QStringList& items);
+  static void fillAndSelectFirst(QComboBox* combo, DiyList items);
   static void selectFirst(QComboBox* combo);
 
   DiyCatalogue catalogue_;

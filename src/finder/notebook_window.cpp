@@ -58,10 +58,9 @@ NotebookWindow::NotebookWindow(NotebookWindowSetup setup, QWidget* parent)
   }
   connect(controls_.按钮2, &QPushButton::clicked, this, &NotebookWindow::filter);
   connect(controls_.按钮1, &QPushButton::clicked, this, &NotebookWindow::search);
-  connect(controls_.超级列表框1, &QTreeWidget::itemSelectionChanged, this,
+  connect(controls_.超级列表框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &NotebookWindow::showDetails);
-  connect(controls_.超级列表框1, &QTreeWidget::itemDoubleClicked, this,
-          &NotebookWindow::copySummary);
+  connect(controls_.超级列表框1, &QTreeView::doubleClicked, this, &NotebookWindow::copySummary);
 }
 
 void NotebookWindow::showGroup(NotebookGroup shown) {
@@ -75,22 +74,25 @@ void NotebookWindow::filter() {
   for (std::size_t group = 0; group < kNotebookGroupCount; ++group) {
     conditions[group] = groups_[group].condition();
   }
-  setup_.records.SelectSql(NotebookFilterStatement(conditions));
+  setup_.records.SelectSql(ListedColumnsQuery(listReading(), NotebookFilterStatement(conditions)));
   fillList();
 }
 
 void NotebookWindow::search() {
   const QString text = controls_.编辑框1->text();
   if (text.isEmpty()) return;
-  setup_.records.Select(QString::fromUtf8(kNotebookTable),
-                        QString::fromUtf8(kNotebookSearchCondition), NotebookSearchValues(text));
+  setup_.records.SelectSql(ListedColumnsSelect(listReading(), kNotebookTable,
+                                               QString::fromUtf8(kNotebookSearchCondition)),
+                           NotebookSearchValues(text));
   fillList();
 }
 
+ResultRowReading NotebookWindow::listReading() const {
+  return {{"品牌", "型号", "价格"}, 1, setup_.markups[MarkupCategory::kNotebook]};
+}
+
 void NotebookWindow::fillList() {
-  const ResultRowReading reading{
-      {"品牌", "型号", "价格"}, 1, setup_.markups[MarkupCategory::kNotebook]};
-  FillResultList(controls_.超级列表框1, ReadResultRows(setup_.records, reading));
+  FillResultList(controls_.超级列表框1, ReadResultRows(setup_.records, listReading()));
 }
 
 void NotebookWindow::showDetails() {

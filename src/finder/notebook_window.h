@@ -8,6 +8,7 @@
 #include "finder/notebook_details.h"
 #include "finder/notebook_window_layout.h"
 #include "finder/product_picture.h"
+#include "finder/result_rows.h"
 
 namespace tarvelo {
 
@@ -44,6 +45,8 @@ class NotebookWindow : public QWidget {
   const FilterGroup& group(NotebookGroup group) const { return groups_[group]; }
 
  private:
+  // The list's columns, and the markup as it stands now: each query reads it afresh.
+  ResultRowReading listReading() const;
   void fillList();
   void setDetailTexts(const NotebookDetailTexts& texts);
 

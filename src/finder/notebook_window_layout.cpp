@@ -3,7 +3,7 @@
 namespace tarvelo {
 
 NotebookWindowControls CreateNotebookWindowControls(QWidget* window) {
-  CreateControls(window, kNotebookWindowControls);
+  CreateControls(window, kNotebookWindowControls, ResultListControl);
   NotebookWindowControls controls;
   controls.分组框13 = CreatedControl<QGroupBox>(window, "分组框13");
   controls.分组框4 = CreatedControl<QGroupBox>(window, "分组框4");
@@ -13,7 +13,7 @@ NotebookWindowControls CreateNotebookWindowControls(QWidget* window) {
   controls.按钮2 = CreatedControl<QPushButton>(window, "按钮2");
   controls.编辑框1 = CreatedControl<QLineEdit>(window, "编辑框1");
   controls.按钮1 = CreatedControl<QPushButton>(window, "按钮1");
-  controls.超级列表框1 = CreatedControl<QTreeWidget>(window, "超级列表框1");
+  controls.超级列表框1 = CreatedControl<QTreeView>(window, "超级列表框1");
   controls.图片框1 = CreatedControl<QLabel>(window, "图片框1");
   controls.透明标签_型号 = CreatedControl<QLabel>(window, "透明标签_型号");
   controls.透明标签_价格 = CreatedControl<QLabel>(window, "透明标签_价格");

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <array>
 
@@ -87,7 +87,7 @@ struct NotebookWindowControls {
   QPushButton* 按钮2 = nullptr;
   QLineEdit* 编辑框1 = nullptr;
   QPushButton* 按钮1 = nullptr;
-  QTreeWidget* 超级列表框1 = nullptr;
+  QTreeView* 超级列表框1 = nullptr;
   QLabel* 图片框1 = nullptr;
   QLabel* 透明标签_型号 = nullptr;
   QLabel* 透明标签_价格 = nullptr;

@@ -47,19 +47,20 @@ PhoneWindow::PhoneWindow(PhoneWindowSetup setup, QWidget* parent)
     ConnectFilterGroup(groups_[group], controls_.groups[group]);
   }
   connect(controls_.按钮6, &QPushButton::clicked, this, &PhoneWindow::filter);
-  connect(controls_.超级列表框_手机列表, &QTreeWidget::itemSelectionChanged, this,
-          &PhoneWindow::showDetails);
-  connect(controls_.超级列表框_手机列表, &QTreeWidget::itemDoubleClicked, this,
+  connect(controls_.超级列表框_手机列表->selectionModel(), &QItemSelectionModel::selectionChanged,
+          this, &PhoneWindow::showDetails);
+  connect(controls_.超级列表框_手机列表, &QTreeView::doubleClicked, this,
           &PhoneWindow::copySummary);
 }
 
 void PhoneWindow::filter() {
-  setup_.records.Select(QString::fromUtf8(kPhoneTable),
-                        PhoneFilterCondition({groups_[kPhoneBrandGroup].condition(),
-                                              groups_[kPhonePriceGroup].condition(),
-                                              groups_[kPhoneSystemGroup].condition()}));
   // Prices as stored: phones carry no markup.
   const ResultRowReading reading{{"机型", "系统", "价格"}, 1, std::nullopt};
+  setup_.records.SelectSql(
+      ListedColumnsSelect(reading, kPhoneTable,
+                          PhoneFilterCondition({groups_[kPhoneBrandGroup].condition(),
+                                                groups_[kPhonePriceGroup].condition(),
+                                                groups_[kPhoneSystemGroup].condition()})));
   FillResultList(controls_.超级列表框_手机列表, ReadResultRows(setup_.records, reading));
 }
 

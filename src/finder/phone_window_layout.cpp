@@ -3,13 +3,13 @@
 namespace tarvelo {
 
 PhoneWindowControls CreatePhoneWindowControls(QWidget* window) {
-  CreateControls(window, kPhoneWindowControls);
+  CreateControls(window, kPhoneWindowControls, ResultListControl);
   PhoneWindowControls controls;
   controls.分组框1 = CreatedControl<QGroupBox>(window, "分组框1");
   controls.分组框16 = CreatedControl<QGroupBox>(window, "分组框16");
   controls.分组框20 = CreatedControl<QGroupBox>(window, "分组框20");
   controls.按钮6 = CreatedControl<QPushButton>(window, "按钮6");
-  controls.超级列表框_手机列表 = CreatedControl<QTreeWidget>(window, "超级列表框_手机列表");
+  controls.超级列表框_手机列表 = CreatedControl<QTreeView>(window, "超级列表框_手机列表");
   controls.图片框4 = CreatedControl<QLabel>(window, "图片框4");
   controls.透明标签30 = CreatedControl<QLabel>(window, "透明标签30");
   // A description runs over several lines.

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <array>
 
@@ -58,7 +58,7 @@ struct PhoneWindowControls {
   QGroupBox* 分组框16 = nullptr;
   QGroupBox* 分组框20 = nullptr;
   QPushButton* 按钮6 = nullptr;
-  QTreeWidget* 超级列表框_手机列表 = nullptr;
+  QTreeView* 超级列表框_手机列表 = nullptr;
   QLabel* 图片框4 = nullptr;
   QLabel* 透明标签30 = nullptr;
   std::array<FilterGroupControls, kPhoneGroupCount> groups;

@@ -5,11 +5,25 @@
 
 namespace tarvelo {
 
-void SetResultListColumns(QTreeWidget* list, std::span<const ResultListColumn> columns) {
+namespace {
+
+ResultListModel* ModelOf(const QTreeView* list) {
+  return static_cast<ResultListModel*>(list->model());
+}
+
+}  // namespace
+
+QWidget* ResultListControl(const ControlSpec& spec, QWidget* parent) {
+  if (spec.kind != ControlKind::ReportListView) return nullptr;
+  auto* list = new QTreeView(parent);
+  MakeReportList(list);
+  return list;
+}
+
+void SetResultListColumns(QTreeView* list, std::span<const ResultListColumn> columns) {
   QStringList titles;
   for (const ResultListColumn& column : columns) titles.append(QString::fromUtf8(column.title));
-  list->setColumnCount(static_cast<int>(columns.size()));
-  list->setHeaderLabels(titles);
+  list->setModel(new ResultListModel(titles, list));
   // Fixed widths as declared: the last column must not stretch to the list's edge.
   list->header()->setStretchLastSection(false);
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -17,22 +31,14 @@ void SetResultListColumns(QTreeWidget* list, std::span<const ResultListColumn> c
   }
 }
 
-void FillResultList(QTreeWidget* list, const std::vector<ResultRow>& rows) {
-  list->clear();
-  QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const ResultRow& row : rows) {
-    items.append(new QTreeWidgetItem(QStringList{row[0], row[1], row[2]}));
-  }
-  // One insertion: the view lays the rows out once.
-  list->addTopLevelItems(items);
+void FillResultList(QTreeView* list, ResultRows rows) {
+  ModelOf(list)->show(std::move(rows));
 }
 
-std::optional<ResultRow> SelectedResultRow(const QTreeWidget* list) {
-  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+std::optional<ResultRow> SelectedResultRow(const QTreeView* list) {
+  const QModelIndexList selected = list->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return std::nullopt;
-  const QTreeWidgetItem* item = selected.front();
-  return ResultRow{item->text(0), item->text(1), item->text(2)};
+  return ModelOf(list)->rows().row(static_cast<std::size_t>(selected.front().row()));
 }
 
 }  // namespace tarvelo

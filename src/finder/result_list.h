@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <optional>
 #include <span>
-#include <vector>
 
+#include "finder/result_list_model.h"
 #include "finder/result_rows.h"
+#include "platform/control_table.h"
 
 namespace tarvelo {
 
@@ -17,13 +18,17 @@ struct ResultListColumn {
   int width;
 };
 
-// Gives the list its header.
-void SetResultListColumns(QTreeWidget* list, std::span<const ResultListColumn> columns);
+// Makes a finder window's report list view (a CreateControls factory): a list over a model
+// rather than one item per cell. Every other kind is left to the standard controls.
+QWidget* ResultListControl(const ControlSpec& spec, QWidget* parent);
 
-// Empties the list and shows `rows` in their order.
-void FillResultList(QTreeWidget* list, const std::vector<ResultRow>& rows);
+// Gives the list its model, with the header of `columns`.
+void SetResultListColumns(QTreeView* list, std::span<const ResultListColumn> columns);
+
+// Shows `rows` in their order in place of what the list showed.
+void FillResultList(QTreeView* list, ResultRows rows);
 
 // The list's selected row, if any.
-std::optional<ResultRow> SelectedResultRow(const QTreeWidget* list);
+std::optional<ResultRow> SelectedResultRow(const QTreeView* list);
 
 }  // namespace tarvelo

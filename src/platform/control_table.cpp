@@ -61,11 +61,7 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
       return new QCheckBox(text, parent);
     case ControlKind::ReportListView: {
       auto* list = new QTreeWidget(parent);
-      list->setRootIsDecorated(false);
-      list->setItemsExpandable(false);
-      list->setUniformRowHeights(true);
-      list->setAllColumnsShowFocus(true);
-      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      MakeReportList(list);
       return list;
     }
     case ControlKind::MultiLineEditBox:
@@ -79,6 +75,14 @@ QWidget* StandardControl(const ControlSpec& spec, QWidget* parent) {
 }
 
 }  // namespace
+
+void MakeReportList(QTreeView* list) {
+  list->setRootIsDecorated(false);
+  list->setItemsExpandable(false);
+  list->setUniformRowHeights(true);
+  list->setAllColumnsShowFocus(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+}
 
 void MakeTransparentLabel(QWidget* label) {
   label->setAutoFillBackground(false);

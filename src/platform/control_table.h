@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QTreeView>
 #include <QWidget>
 
 #include <span>
@@ -49,6 +50,11 @@ using ControlFactory = QWidget* (*)(const ControlSpec& spec, QWidget* parent);
 // cursor and visibility.
 void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
                     ControlFactory ownWidget = nullptr);
+
+// Sets a tree view up as a report list: rows without root decoration, one row selected whole.
+// The standard ReportListView is a QTreeWidget set up so; a window with a list over a model of
+// its own makes its view with this.
+void MakeReportList(QTreeView* list);
 
 // A label that lets the window under it show through, as transparent labels do.
 void MakeTransparentLabel(QWidget* label);

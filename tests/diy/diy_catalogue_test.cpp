@@ -10,6 +10,12 @@
 namespace tarvelo {
 namespace {
 
+QStringList Texts(const DiyList& list) {
+  QStringList texts;
+  for (qsizetype i = 0; i < list.size(); ++i) texts.append(list.text(i));
+  return texts;
+}
+
 class DiyCatalogueTest : public ::testing::Test {
  protected:
   DiyTestCatalogue database_{DiyFixtureTables()};
@@ -18,15 +24,17 @@ class DiyCatalogueTest : public ::testing::Test {
 
 TEST_F(DiyCatalogueTest, ListsKeepTableOrderSkipEmptyValuesAndDropDuplicatesWhereAsked) {
   // All values: duplicates kept.
-  EXPECT_EQ(catalogue_.platforms(), (QStringList{"P1", "P2", "P3", "P1"}));
-  EXPECT_EQ(catalogue_.modelsOfBrand(DiyRowOf(DiyRowId::kGraphics), QStringLiteral("七彩虹")),
-            (QStringList{"C1", "C1", "C2"}));
+  EXPECT_EQ(Texts(catalogue_.platforms()), (QStringList{"P1", "P2", "P3", "P1"}));
+  EXPECT_EQ(
+      Texts(catalogue_.modelsOfBrand(DiyRowOf(DiyRowId::kGraphics), QStringLiteral("七彩虹"))),
+      (QStringList{"C1", "C1", "C2"}));
   // Distinct values, in the order first seen.
-  EXPECT_EQ(catalogue_.brands(DiyRowOf(DiyRowId::kGraphics)), (QStringList{"七彩虹", "影驰"}));
-  EXPECT_EQ(catalogue_.mainboardBrands(QStringLiteral("P1")), (QStringList{"华硕", "技嘉"}));
-  EXPECT_EQ(catalogue_.mainboardModels(QStringLiteral("华硕"), QStringLiteral("P1")),
+  EXPECT_EQ(Texts(catalogue_.brands(DiyRowOf(DiyRowId::kGraphics))),
+            (QStringList{"七彩虹", "影驰"}));
+  EXPECT_EQ(Texts(catalogue_.mainboardBrands(QStringLiteral("P1"))), (QStringList{"华硕", "技嘉"}));
+  EXPECT_EQ(Texts(catalogue_.mainboardModels(QStringLiteral("华硕"), QStringLiteral("P1"))),
             (QStringList{"M1", "M2"}));
-  EXPECT_EQ(catalogue_.cpuModels(QStringLiteral("P1")), (QStringList{"X", "Y"}));
+  EXPECT_EQ(Texts(catalogue_.cpuModels(QStringLiteral("P1"))), (QStringList{"X", "Y"}));
   // A platform without mainboards, and values that would be patterns elsewhere.
   EXPECT_TRUE(catalogue_.mainboardBrands(QStringLiteral("P3")).isEmpty());
   EXPECT_TRUE(catalogue_.mainboardBrands(QStringLiteral("%")).isEmpty());
@@ -77,7 +85,7 @@ TEST(DiyCatalogueOrderTest, ListsFollowTheTableNotTheSortedOrder) {
                                                 "M2,3年,20\nM1,1年,11\n")},
       {QStringLiteral("数据库表"), QStringLiteral("平台,品牌,型号,保修,单价,图片地址\n"
                                                   "P2,B,Z,3年,1,\nP2,A,Y,3年,2,\n"
-                                                  "P2,B,X,3年,3,\n")},
+                                                  "P2,B,X,3年,3,\nP2,b,W,3年,4,\n")},
       {QStringLiteral("CPU表"), QStringLiteral("平台,型号,保修,单价\nP2,Q,3年,1\nP2,P,3年,2\n")},
   });
   DiyCatalogue catalogue(database.records());
@@ -88,15 +96,19 @@ TEST(DiyCatalogueOrderTest, ListsFollowTheTableNotTheSortedOrder) {
     QStringList values;
     QStringList expected;
   } cases[] = {
-      {"platforms", catalogue.platforms(), {"P2", "P3", "P1", "P2"}},
-      {"brands", catalogue.brands(graphics), {"B", "C", "A"}},
-      {"models of a brand", catalogue.modelsOfBrand(graphics, QStringLiteral("B")), {"B9", "B1"}},
-      {"all models", catalogue.allModels(memory), {"M3", "M1", "M2", "M1"}},
-      {"mainboard brands", catalogue.mainboardBrands(QStringLiteral("P2")), {"B", "A"}},
+      {"platforms", Texts(catalogue.platforms()), {"P2", "P3", "P1", "P2"}},
+      {"brands", Texts(catalogue.brands(graphics)), {"B", "C", "A"}},
+      {"models of a brand",
+       Texts(catalogue.modelsOfBrand(graphics, QStringLiteral("B"))),
+       {"B9", "B1"}},
+      {"all models", Texts(catalogue.allModels(memory)), {"M3", "M1", "M2", "M1"}},
+      // Distinct means the same text exactly: "b" is a brand of its own in the list, though
+      // the database finds its rows under "B" as well.
+      {"mainboard brands", Texts(catalogue.mainboardBrands(QStringLiteral("P2"))), {"B", "A", "b"}},
       {"mainboard models",
-       catalogue.mainboardModels(QStringLiteral("B"), QStringLiteral("P2")),
-       {"Z", "X"}},
-      {"cpu models", catalogue.cpuModels(QStringLiteral("P2")), {"Q", "P"}},
+       Texts(catalogue.mainboardModels(QStringLiteral("B"), QStringLiteral("P2"))),
+       {"Z", "X", "W"}},
+      {"cpu models", Texts(catalogue.cpuModels(QStringLiteral("P2"))), {"Q", "P"}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.values, c.expected) << c.list;
   EXPECT_EQ(catalogue.component(memory, {}, QStringLiteral("M1")).price, QStringLiteral("10"));

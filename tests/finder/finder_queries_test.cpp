@@ -1,6 +1,8 @@
 // The finders' queries, list rows and details against a small notebook and phone table.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "finder/notebook_details.h"
 #include "finder/notebook_filters.h"
 #include "finder/phone_details.h"
@@ -82,19 +84,40 @@ class FinderQueriesTest : public ::testing::Test {
 
   std::vector<ResultRow> Notebooks(const std::array<QString, kNotebookGroupCount>& conditions,
                                    const QString& markup = {}) {
-    EXPECT_TRUE(db_.records.SelectSql(NotebookFilterStatement(conditions)));
-    return ReadResultRows(db_.records, {{"品牌", "型号", "价格"}, 1, markup});
+    const QString statement = NotebookFilterStatement(conditions);
+    return Listed([&] { return db_.records.SelectSql(statement); },
+                  ListedColumnsQuery(NotebookReading(markup), statement), {},
+                  NotebookReading(markup));
   }
   std::vector<ResultRow> Search(const QString& text) {
-    EXPECT_TRUE(db_.records.Select(QString::fromUtf8(kNotebookTable),
-                                   QString::fromUtf8(kNotebookSearchCondition),
-                                   NotebookSearchValues(text)));
-    return ReadResultRows(db_.records, {{"品牌", "型号", "价格"}, 1, QString()});
+    const QString condition = QString::fromUtf8(kNotebookSearchCondition);
+    const QStringList values = NotebookSearchValues(text);
+    return Listed(
+        [&] { return db_.records.Select(QString::fromUtf8(kNotebookTable), condition, values); },
+        ListedColumnsSelect(NotebookReading(QString()), kNotebookTable, condition), values,
+        NotebookReading(QString()));
   }
   std::vector<ResultRow> Phones(const std::array<QString, kPhoneGroupCount>& conditions) {
-    EXPECT_TRUE(
-        db_.records.Select(QString::fromUtf8(kPhoneTable), PhoneFilterCondition(conditions)));
-    return ReadResultRows(db_.records, {{"机型", "系统", "价格"}, 1, std::nullopt});
+    const QString condition = PhoneFilterCondition(conditions);
+    const ResultRowReading reading{{"机型", "系统", "价格"}, 1, std::nullopt};
+    return Listed([&] { return db_.records.Select(QString::fromUtf8(kPhoneTable), condition); },
+                  ListedColumnsSelect(reading, kPhoneTable, condition), {}, reading);
+  }
+
+  static ResultRowReading NotebookReading(const QString& markup) {
+    return {{"品牌", "型号", "价格"}, 1, markup};
+  }
+
+  // The rows as a window lists them: its query of the list's columns alone, which must list the
+  // rows that the query of whole rows it stands for (`wholeRows`) lists, in the same order.
+  std::vector<ResultRow> Listed(const std::function<bool()>& wholeRows, const QString& listed,
+                                const QStringList& values, const ResultRowReading& reading) {
+    EXPECT_TRUE(wholeRows());
+    const std::vector<ResultRow> expected = testing::AllRows(ReadResultRows(db_.records, reading));
+    EXPECT_TRUE(db_.records.SelectSql(listed, values));
+    const std::vector<ResultRow> rows = testing::AllRows(ReadResultRows(db_.records, reading));
+    EXPECT_EQ(rows, expected);
+    return rows;
   }
 
   static std::array<QString, kNotebookGroupCount> AnyNotebook() {
@@ -152,7 +175,7 @@ TEST_F(FinderQueriesTest, SearchMatchesAnywhereInTheModelWithItsWildcards) {
 
 TEST_F(FinderQueriesTest, AFailedQueryListsNothing) {
   EXPECT_FALSE(db_.records.SelectSql(QStringLiteral("Select*from 没有的表 WHERE 品牌 <> ''")));
-  EXPECT_TRUE(ReadResultRows(db_.records, {{"品牌", "型号", "价格"}, 1, QString()}).empty());
+  EXPECT_EQ(ReadResultRows(db_.records, {{"品牌", "型号", "价格"}, 1, QString()}).size(), 0u);
   EXPECT_EQ(db_.errors.size(), 1);
 }
 

@@ -49,6 +49,13 @@ inline QStringList ColumnOf(const std::vector<ResultRow>& rows, std::size_t colu
   return texts;
 }
 
+// Every row of a result, texts made as the list shows them.
+inline std::vector<ResultRow> AllRows(const ResultRows& rows) {
+  std::vector<ResultRow> all;
+  for (std::size_t i = 0; i < rows.size(); ++i) all.push_back(rows.row(i));
+  return all;
+}
+
 // A price database holding `tables`, written into `folder`.
 inline QString SmallCatalogue(const QTemporaryDir& folder,
                               const std::vector<jet::JetTextTable>& tables) {

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <map>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "../skin/skin_test_support.h"
 #include "../update/recording_presenter.h"
 #include "finder/product_picture.h"
+#include "finder/result_list_model.h"
 #include "finder/result_rows.h"
 #include "finder_test_support.h"
 
@@ -71,32 +72,30 @@ class FinderWindowTest : public SkinTest {
 
   bool Checked(const char* name) { return Control<QAbstractButton>(name)->isChecked(); }
 
+  // Every row of the list, fetched or not, as the list shows it.
   std::vector<ResultRow> Rows(const char* list) {
-    std::vector<ResultRow> rows;
-    const auto* tree = Control<QTreeWidget>(list);
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* item = tree->topLevelItem(i);
-      rows.push_back({item->text(0), item->text(1), item->text(2)});
-    }
-    return rows;
+    return AllRows(static_cast<const ResultListModel*>(Control<QTreeView>(list)->model())->rows());
   }
 
   // Clicks (or double-clicks) the list row whose column `column` holds `text`, the first of equal
-  // rows after `skip` of them.
+  // rows after `skip` of them. The list fetches rows as they scroll into view: the row is
+  // scrolled to as a user would scroll.
   void ClickRow(const char* list, int column, const QString& text, bool twice = false,
                 int skip = 0) {
-    auto* tree = Control<QTreeWidget>(list);
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-      QTreeWidgetItem* item = tree->topLevelItem(i);
-      if (item->text(column) != text || skip-- > 0) continue;
-      tree->scrollToItem(item);
-      const QPoint at = tree->visualItemRect(item).center();
-      QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    auto* view = Control<QTreeView>(list);
+    QAbstractItemModel* model = view->model();
+    for (int i = 0; i < model->rowCount() || model->canFetchMore({}); ++i) {
+      if (i == model->rowCount()) model->fetchMore({});
+      const QModelIndex index = model->index(i, column);
+      if (index.data().toString() != text || skip-- > 0) continue;
+      view->scrollTo(index);
+      const QPoint at = view->visualRect(index).center();
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
       // A double click as the platform delivers it: a click, then the second press as a double
       // click, then its release.
       if (twice) {
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
       }
       return;
     }

@@ -105,14 +105,15 @@ TEST_F(NotebookWindowTest, LayoutAsCreated) {
     }
   }
 
-  auto* list = Control<QTreeWidget>(kList);
+  auto* list = Control<QTreeView>(kList);
   EXPECT_FALSE(list->rootIsDecorated());
   EXPECT_FALSE(list->isHeaderHidden());
-  EXPECT_EQ(list->topLevelItemCount(), 0);
+  EXPECT_EQ(list->model()->rowCount(), 0);
   const char* const titles[] = {"品牌", "型号", "价格"};
   const int widths[] = {230, 400, 180};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(list->headerItem()->text(i), QString::fromUtf8(titles[i]));
+    EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(),
+              QString::fromUtf8(titles[i]));
     EXPECT_EQ(list->columnWidth(i), widths[i]);
   }
 

@@ -79,13 +79,14 @@ TEST_F(PhoneWindowTest, LayoutAsCreated) {
             QStringLiteral("简介:无表明行货均为改版机或者水货，配件配置为官方标配。"));
   EXPECT_EQ(Description(), QStringLiteral("产品简介"));
 
-  auto* list = Control<QTreeWidget>(kList);
+  auto* list = Control<QTreeView>(kList);
   EXPECT_EQ(list->parentWidget(), Control("分组框16"));
   EXPECT_FALSE(list->rootIsDecorated());
   const char* const titles[] = {"机型", "系统", "价格"};
   const int widths[] = {250, 200, 350};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(list->headerItem()->text(i), QString::fromUtf8(titles[i]));
+    EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(),
+              QString::fromUtf8(titles[i]));
     EXPECT_EQ(list->columnWidth(i), widths[i]);
   }
 
