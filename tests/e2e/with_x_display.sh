@@ -47,4 +47,11 @@ wait_for 60 answers || { say "display :$number does not answer"; exit 1; }
 # client per user runs.
 runtime="$folder/runtime"
 mkdir -m 700 "$runtime"
-DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$@"
+status=0
+DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$@" || status=$?
+# A failure that may be the display's own shows what the server said.
+if ((status != 0)); then
+  say "display :$number, the X server's log:"
+  cat "$folder/xvfb.log" >&2
+fi
+exit "$status"
