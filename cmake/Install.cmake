@@ -9,9 +9,9 @@
 include(GNUInstallDirs)
 
 set(TARVELO_PROGRAM_DIR lib/tarvelo)
-# The targets whose files the client needs in its own folder; opening a price database looks for
-# the converter there, the first web page for the web pages module.
-set(TARVELO_BESIDE_PROGRAM tarvelo-pricedb-convert tarvelo-web-pages)
+# The targets whose files the client needs in its own folder: opening a price database looks for
+# the converter there.
+set(TARVELO_BESIDE_PROGRAM tarvelo-pricedb-convert)
 
 # The self-update replaces the program file by this name.
 install(PROGRAMS $<TARGET_FILE:tarvelo> DESTINATION ${TARVELO_PROGRAM_DIR} RENAME Tarvelo.exe

@@ -15,7 +15,7 @@
 namespace tarvelo {
 namespace {
 
-// A web page window from the module beside the program file; a module that cannot serve this
+// A web page window from the module the program file carries; a module that cannot serve this
 // program tells the user so and opens nothing.
 QWidget* WebPageWindowOf(MainWindow& owner, WebPage page, WebPageSetup setup) {
   const WebPagesModule& module = ProgramWebPagesModule();

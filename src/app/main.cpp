@@ -1,9 +1,11 @@
 // The program entry: a swap-script run when asked, --help and --version, else the skinned main
 // window and its loop, unless a client already runs: that one comes to the front instead.
 #include "app/command_line.h"
+#include "app/embedded_web_pages_module.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "base/settings.h"
+#include "pages/web_pages_loader.h"
 #include "platform/message_box.h"
 #include "platform/program_location.h"
 #include "platform/shared_gl_context.h"
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
       break;
   }
   tarvelo::InitSkinEngine();
+  tarvelo::UseWebPagesModuleImage(tarvelo::EmbeddedWebPagesModule());
 
   auto boxes = std::make_shared<tarvelo::QtMessagePresenter>();
   // A refused settings file: the user learns why the program runs on its defaults.

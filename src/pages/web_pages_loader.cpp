@@ -1,19 +1,23 @@
 #include "pages/web_pages_loader.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QtDebug>
 
 #include "base/version.h"
 #include "platform/shared_gl_context.h"
 
 namespace tarvelo {
+namespace {
 
-WebPagesModule::WebPagesModule(const QString& path, long long build) : library_(path) {
-  const QString name = QFileInfo(path).fileName();
-  library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-  if (!library_.load()) {
+QByteArray& ProgramModuleImage() {
+  static QByteArray image;
+  return image;
+}
+
+}  // namespace
+
+WebPagesModule::WebPagesModule(const QByteArray& image, long long build) {
+  const QString name = QString::fromLatin1(kWebPagesModuleName);
+  if (!library_.load(image, kWebPagesModuleName)) {
     qWarning().noquote() << "web pages module:" << library_.errorString();
     refusal_ = QStringLiteral("无法载入信息页模块 %1，请重新安装本程序。").arg(name);
     return;
@@ -31,12 +35,14 @@ QWidget* WebPagesModule::create(WebPage page, const WebPageSetup& setup) const {
   return create_ ? create_(page, setup) : nullptr;
 }
 
+void UseWebPagesModuleImage(const QByteArray& image) {
+  ProgramModuleImage() = image;
+}
+
 const WebPagesModule& ProgramWebPagesModule() {
   // The web engine looks for the shared context as it is loaded.
   MakeSharedOpenGLContext();
-  static const WebPagesModule module(QDir(QCoreApplication::applicationDirPath())
-                                         .filePath(QString::fromLatin1(kWebPagesModuleFile)),
-                                     kBuildNumber);
+  static const WebPagesModule module(ProgramModuleImage(), kBuildNumber);
   return module;
 }
 

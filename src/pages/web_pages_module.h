@@ -1,10 +1,11 @@
 #pragma once
 
-// The information pages that show web pages live in a module of their own beside the program
-// file, loaded when the first of them opens: the web engine's libraries, most of the program's
-// memory, stay out of its start. Program and module meet only at the two entry points below,
-// looked up by name; the module's code calls the program's own engine (skin, controls), so it
-// serves only the build it was made with.
+// The information pages that show web pages live in a module of their own, carried inside the
+// program file and loaded from memory when the first of them opens: the web engine's libraries,
+// most of the program's memory, stay out of its start, and a self-update, which replaces the
+// program file alone, brings the module of the same build with it. Program and module meet only
+// at the two entry points below, looked up by name; the module's code calls the program's own
+// engine (skin, controls), so it serves only the build it was made with.
 
 #include <QString>
 #include <QUrl>
@@ -12,7 +13,7 @@
 
 namespace tarvelo {
 
-inline constexpr char kWebPagesModuleFile[] = "tarvelo-web-pages.so";
+inline constexpr char kWebPagesModuleName[] = "tarvelo-web-pages.so";
 
 enum class WebPage : int { kHome, kActivities, kLogistics };
 

@@ -107,13 +107,11 @@ close_box() {
   wait_for 30 has_no_window Tarvelo || fail "$1 did not close"
 }
 
-# The client, its price database converter and its web pages module, copied into $program_folder
-# as into an install.
+# The client and its price database converter, copied into $program_folder as into an install.
 install_client() { # TARVELO CONVERTER
   mkdir -p "$program_folder"
   cp "$1" "$program_folder/tarvelo"
   cp "$2" "$program_folder/"
-  cp "$(dirname "$1")/tarvelo-web-pages.so" "$program_folder/"
 }
 
 # For the exit trap: stops the client of $program_folder and the server, and removes $work.

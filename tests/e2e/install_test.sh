@@ -47,7 +47,7 @@ as_user=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u TARVELO_PR
   >"$work/install.log" 2>&1 || fail "scripts/install failed"
 manifest="$prefix/lib/tarvelo/installed-files"
 [[ -x $prefix/lib/tarvelo/Tarvelo.exe && -x $prefix/lib/tarvelo/tarvelo-pricedb-convert &&
-  -f $prefix/lib/tarvelo/tarvelo-web-pages.so && -x $prefix/bin/tarvelo && -f $manifest ]] ||
+  -x $prefix/bin/tarvelo && -f $manifest ]] ||
   fail "the install layout is incomplete"
 installed=$(sed -n 's/^file //p' "$manifest")
 

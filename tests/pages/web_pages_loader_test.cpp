@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 
 #include <memory>
@@ -11,26 +12,32 @@
 namespace tarvelo {
 namespace {
 
-QString ModulePath(const char* file) {
-  return QStringLiteral(TARVELO_TEST_MODULES_DIR "/") + QString::fromLatin1(file);
+QByteArray ModuleImage(const char* file) {
+  QFile module(QStringLiteral(TARVELO_TEST_MODULES_DIR "/") + QString::fromLatin1(file));
+  return module.open(QIODevice::ReadOnly) ? module.readAll() : QByteArray();
 }
 
-// Only a module of the program's own build makes pages; any other is refused with a text that
-// names it, before any of its code runs.
+// Only a module of the program's own build makes pages; any other, or bytes that are no module,
+// are refused with a text that names it, before any of its code runs.
 TEST(WebPagesLoaderTest, OnlyAModuleOfTheSameBuildMakesPages) {
+  const QString cannotLoad =
+      QStringLiteral("无法载入信息页模块 tarvelo-web-pages.so，请重新安装本程序。");
   struct Case {
-    const char* file;
+    const char* what;
+    QByteArray image;
     QString refusal;
   };
   const Case cases[] = {
-      {"same-build.so", QString()},
-      {"older-build.so",
-       QStringLiteral("信息页模块 older-build.so 与本程序的版本不符，请重新安装本程序。")},
-      {"missing.so", QStringLiteral("无法载入信息页模块 missing.so，请重新安装本程序。")},
+      {"same build", ModuleImage("same-build.so"), QString()},
+      {"older build", ModuleImage("older-build.so"),
+       QStringLiteral("信息页模块 tarvelo-web-pages.so 与本程序的版本不符，请重新安装本程序。")},
+      {"none carried", QByteArray(), cannotLoad},
+      {"no module", QByteArray(4096, 'x'), cannotLoad},
   };
+  ASSERT_FALSE(cases[0].image.isEmpty());
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    const WebPagesModule module(ModulePath(c.file), kBuildNumber);
+    SCOPED_TRACE(c.what);
+    const WebPagesModule module(c.image, kBuildNumber);
     EXPECT_EQ(module.refusal(), c.refusal);
     std::unique_ptr<QWidget> page(
         module.create(WebPage::kHome, {QStringLiteral("http://127.0.0.1:1"), {}}));
