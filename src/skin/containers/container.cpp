@@ -71,7 +71,8 @@ bool ContainerFilter::paint(const QRect& area) {
   // A window body rendered anew (shown, resized, new skin image) is a new backdrop too.
   const qint64 bodyKey = owner->windowBuffer.cacheKey();
   if (container->backdropStale || container->childMoved || bodyKey != bodyKey_ ||
-      picture_.size() != container_->size()) {
+      picture_.deviceIndependentSize().toSize() != container_->size() ||
+      picture_.devicePixelRatio() != container_->devicePixelRatioF()) {
     picture_ = PaintContainer(*container, look_);
     bodyKey_ = bodyKey;
     ApplyContainerColourAnswers(container_);
@@ -79,7 +80,9 @@ bool ContainerFilter::paint(const QRect& area) {
   // Qt paints the children over this as part of the same update, each from its own picture.
   QPainter painter(container_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(area.topLeft(), picture_, area);
+  const qreal ratio = picture_.devicePixelRatio();
+  painter.drawImage(QRectF(area), picture_,
+                    QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
   return true;
 }
 

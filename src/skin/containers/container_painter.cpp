@@ -120,12 +120,17 @@ QRect GroupBoxCaptionRect(const ContainerSkinRecord& container, const ContainerL
 }
 
 void PaintGroupBox(const ContainerSkinRecord& container, QImage& image, const ContainerLook& look) {
-  const int w = image.width();
-  const int h = image.height();
+  const int w = container.window->width();
+  const int h = container.window->height();
   const QRect caption = GroupBoxCaptionRect(container, look);
   // What lies behind the caption, as the backdrop composed it, before the frame crosses it (none
   // without a caption: copying an empty rectangle would copy the whole picture).
-  const QImage behindCaption = caption.isEmpty() ? QImage() : image.copy(caption);
+  const qreal ratio = image.devicePixelRatio();
+  QImage behindCaption;
+  if (!caption.isEmpty()) {
+    behindCaption = image.copy(QRect(caption.topLeft() * ratio, caption.size() * ratio));
+    behindCaption.setDevicePixelRatio(ratio);
+  }
   QPainter p(&image);
   const qreal top = look.frameTop;
   StrokeRounded(p, 0, top, w - 1, h - top - 1, look.outerCorner, QColorOf(kBlack, look.outerAlpha));
@@ -163,7 +168,7 @@ void PaintTabControl(const ContainerSkinRecord& container, QImage& image,
   // The selected tab opens into the page: its edge is what lies behind the control, tinted on
   // the top and left sides.
   const QRect gap =
-      GapRect(bar->tabRect(selected).translated(bar->pos()), page, side, look) & image.rect();
+      GapRect(bar->tabRect(selected).translated(bar->pos()), page, side, look) & tabs->rect();
   if (gap.isEmpty()) return;
   QImage behind = CaptureBehindControl(tabs, gap);
   if (container.outlineColour != 0 && (side == TabSide::kTop || side == TabSide::kLeft))
@@ -182,7 +187,7 @@ QImage PaintContainer(ContainerSkinRecord& container, const ContainerLook& look)
   PictureKey inputs;
   if (keepable) AddContainerInputs(inputs, container, look);
   const QImage* kept = keepable ? container.picture.find(inputs) : nullptr;
-  QImage image = kept ? *kept : CaptureControlBackdrop(control, QRect(0, 0, w, h));
+  QImage image = kept ? *kept : CaptureSharpBackdrop(control, QRect(0, 0, w, h));
   if (image.isNull()) return image;
   if (kept) {
     // Shown again as it is.

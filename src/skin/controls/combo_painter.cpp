@@ -74,14 +74,14 @@ QRect DropButtonRect(const QComboBox* combo, const ComboLook& look) {
 }
 
 QImage PaintCombo(const QComboBox* combo, bool hot, bool focused, const ComboLook& look) {
-  QImage image = CaptureControlBackdrop(combo, combo->rect());
+  QImage image = CaptureSharpBackdrop(combo, combo->rect());
   if (image.isNull()) return image;
   const int w = combo->width();
   const int h = combo->height();
   const int style = ComboStyleBits(combo);
   {
     QPainter p(&image);
-    FillVeilOrWhite(p, image.rect());
+    FillVeilOrWhite(p, combo->rect());
     ClearToKey(p, KeyedChildren(combo));
     p.setPen(QPen(hot || focused ? ThemeColourAt(look.activeLineAlpha)
                                  : QColorOf(kBlack, look.normalLineAlpha),

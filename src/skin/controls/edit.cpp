@@ -198,7 +198,9 @@ bool EditFilter::paintLineEdit(QPaintEvent* event) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (SkinState().skinCtlColours && !frame.isNull()) {
       applyTextColour();
-      painter.drawImage(client.topLeft(), frame, client);
+      const qreal ratio = frame.devicePixelRatio();
+      painter.drawImage(QRectF(client), frame,
+                        QRectF(QPointF(client.topLeft()) * ratio, QSizeF(client.size()) * ratio));
       painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
       painter.fillRect(client, VeilColour());
     } else {

@@ -24,12 +24,12 @@ void Stroke(QPainter& p, const QRectF& r, const QColor& colour) {
 }  // namespace
 
 QImage PaintEditFrame(const QWidget* edit, bool focused, bool hot, const EditLook& look) {
-  QImage image = CaptureControlBackdrop(edit, edit->rect());
+  QImage image = CaptureSharpBackdrop(edit, edit->rect());
   if (image.isNull()) return image;
   {
     QPainter p(&image);
     p.setClipRegion(FrameRing(edit));
-    FillVeilOrWhite(p, image.rect());
+    FillVeilOrWhite(p, edit->rect());
     const int kind = BorderKind(edit);
     const QRectF outer(0, 0, edit->width() - 1, edit->height() - 1);
     const Colour theme = SkinState().themeColour;

@@ -69,6 +69,8 @@ void PublishKeyedImage(const QWidget* control, const QImage& image) {
   const QRect place = ControlRectInWindow(control);
   QPainter painter(&record->compositeBuffer);
   painter.setClipRegion(UncoveredInWindow(control, place));
+  // A picture at the screen's pixels is reduced to the buffer's units.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, image.devicePixelRatio() != 1);
   // Key pixels are transparent: drawn over, they leave the buffer as it was.
   painter.drawImage(place.topLeft(), image);
 }

@@ -61,6 +61,9 @@ struct CaptionButton {
   QString tooltipText;
   void (*clickRoutine)() = nullptr;  // Custom buttons only
   QRectF rect;                       // client coordinates
+  // How windowBuffer shows it now, for drawing it again at a scaled screen's pixels.
+  bool shownPressed = false;
+  int shownAlpha = 0;
 };
 
 // A segment of the optional status strip; width -1 takes the rest of the strip.

@@ -144,12 +144,11 @@ void DrawNormalOrHot(const SkinWindowRecord& record, QPainter& painter, int inde
   }
 }
 
-// What a redraw of one button touches on the window: the button and the separators either side.
+}  // namespace
+
 QRect ButtonRepaintArea(const SkinWindowRecord& record, int button, const FrameLook& look) {
   return CaptionButtonDrawRect(record, button, look).adjusted(-1, 0, 1, 1);
 }
-
-}  // namespace
 
 QRect CaptionTextArea(const SkinWindowRecord& record, int clientWidth, const FrameLook& look) {
   const QRect text = CaptionTextBox(record, clientWidth, look);
@@ -218,6 +217,9 @@ void PaintCaptionButton(SkinWindowRecord& record, int button, bool pressed, int 
       !record.captionButtons.contains(button)) {
     return;
   }
+  CaptionButton& shown = *record.captionButtons.at(button);
+  shown.shownPressed = pressed;
+  shown.shownAlpha = alpha;
   {
     QPainter painter(&record.windowBuffer);
     painter.setRenderHint(QPainter::Antialiasing);

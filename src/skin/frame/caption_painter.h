@@ -20,6 +20,9 @@ void DrawCaptionText(const SkinWindowRecord& record, QPainter& painter, const QS
                      const FrameLook& look);
 void PaintCaptionText(SkinWindowRecord& record, const QString& text, const FrameLook& look);
 
+// What a redraw of one button touches on the window: the button and the separators either side.
+QRect ButtonRepaintArea(const SkinWindowRecord& record, int button, const FrameLook& look);
+
 // alpha 0 draws the normal look, 30..240 the hot look at that strength.
 void DrawCaptionButton(const SkinWindowRecord& record, QPainter& painter, int button, bool pressed,
                        int alpha, const FrameLook& look);

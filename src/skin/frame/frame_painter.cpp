@@ -85,6 +85,9 @@ void RenderWindowBuffers(SkinWindowRecord& record, const FrameLook& look) {
       if (record.showCaptionText)
         DrawCaptionText(record, painter, record.window->windowTitle(), look);
       for (int b = 1; b <= record.captionButtons.size(); ++b) {
+        CaptionButton& button = *record.captionButtons.at(b);
+        button.shownPressed = false;
+        button.shownAlpha = 0;
         DrawCaptionButton(record, painter, b, false, 0, look);
       }
     }
@@ -107,19 +110,10 @@ void FullRepaint(SkinWindowRecord& record, bool present) {
   record.window->update();
 }
 
-void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area,
-                   const FrameLook& look) {
-  painter.save();
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  const QRect source = area & record.windowBuffer.rect();
-  painter.drawImage(source.topLeft(), record.windowBuffer, source);
-  painter.restore();
-  // The buffer holds one pixel per unit, which a scaled screen enlarges; the caption's text is
-  // laid again over its enlarged backdrop so that it stays as sharp as the controls' text.
-  if (!record.captionOn || !record.showCaptionText || record.window == nullptr ||
-      painter.device()->devicePixelRatioF() == 1) {
-    return;
-  }
+namespace {
+
+void PresentCaptionText(const SkinWindowRecord& record, QPainter& painter, const QRect& area,
+                        const FrameLook& look) {
   const QRect text = CaptionTextArea(record, record.windowBuffer.width(), look) & area &
                      record.captionBackdrop.rect();
   if (text.isEmpty()) return;
@@ -132,6 +126,45 @@ void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRec
   painter.setRenderHint(QPainter::Antialiasing);
   DrawCaptionText(record, painter, record.window->windowTitle(), look);
   painter.restore();
+}
+
+// Every button in the order the buffer got them, each restoring its own backdrop first, as the
+// buffer shows them now.
+void PresentCaptionButtons(const SkinWindowRecord& record, QPainter& painter, const QRect& area,
+                           const FrameLook& look) {
+  QRegion buttons;
+  for (int b = 1; b <= record.captionButtons.size(); ++b)
+    buttons += ButtonRepaintArea(record, b, look);
+  buttons &= area & record.captionBackdrop.rect();
+  if (buttons.isEmpty()) return;
+  painter.save();
+  painter.setClipRegion(buttons);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (int b = 1; b <= record.captionButtons.size(); ++b) {
+    const CaptionButton& button = *record.captionButtons.at(b);
+    DrawCaptionButton(record, painter, b, button.shownPressed, button.shownAlpha, look);
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+void PresentBuffer(const SkinWindowRecord& record, QPainter& painter, const QRect& area,
+                   const FrameLook& look) {
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  const QRect source = area & record.windowBuffer.rect();
+  painter.drawImage(source.topLeft(), record.windowBuffer, source);
+  painter.restore();
+  // The buffer holds one pixel per unit, which a scaled screen enlarges; the caption's text and
+  // buttons are laid again over their enlarged backdrop so that they stay as sharp as the
+  // controls.
+  if (!record.captionOn || record.window == nullptr || painter.device()->devicePixelRatioF() == 1) {
+    return;
+  }
+  if (record.showCaptionText) PresentCaptionText(record, painter, area, look);
+  PresentCaptionButtons(record, painter, area, look);
 }
 
 }  // namespace tarvelo
