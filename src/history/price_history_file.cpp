@@ -6,9 +6,7 @@
 #include <QStandardPaths>
 
 #include "history/history_sql.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/owner_only_file.h"
 
 namespace tarvelo {
 namespace {
@@ -30,15 +28,6 @@ CREATE TABLE IF NOT EXISTS alerts(
   model INTEGER PRIMARY KEY, target REAL NOT NULL, met_version TEXT);
 )sql";
 
-// Creates the file owner-only before SQLite sees it; SQLite gives its journal files the mode
-// of the database file.
-bool CreateOwnerOnly(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
-
 }  // namespace
 
 QString PriceHistoryPath() {
@@ -50,11 +39,13 @@ SqliteDatabase OpenPriceHistory(const QString& path, QString& error) {
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder) ||
       !QFile::setPermissions(
-          folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
-      !CreateOwnerOnly(path)) {
-    error = QStringLiteral("%1: cannot create the file").arg(path);
+          folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+    error = QStringLiteral("%1: cannot create the folder").arg(folder);
     return nullptr;
   }
+  // Created owner-only before SQLite sees it; SQLite gives its journal files the mode of the
+  // database file.
+  if (!QFile::exists(path) && !CreateOwnerOnlyFile(path, {}, error)) return nullptr;
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);

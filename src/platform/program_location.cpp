@@ -21,4 +21,8 @@ QString ProgramFileName() {
   return QFileInfo(ProgramFilePath()).fileName();
 }
 
+bool IsUsersProgramFolder(const QString& programFolder) {
+  return QFileInfo(programFolder).isWritable();
+}
+
 }  // namespace tarvelo

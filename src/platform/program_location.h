@@ -9,5 +9,8 @@ QString ProgramFilePath();
 QString ProgramFolder();
 // Name and extension only, as the swap script names it.
 QString ProgramFileName();
+// Whether `programFolder` is its user's to write, as a per-user install's is; a system install's
+// folder belongs to the package manager.
+bool IsUsersProgramFolder(const QString& programFolder);
 
 }  // namespace tarvelo

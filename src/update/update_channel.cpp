@@ -1,12 +1,12 @@
 #include "update/update_channel.h"
 
-#include <QFileInfo>
+#include "platform/program_location.h"
 
 namespace tarvelo {
 
 UpdateChannel UpdateChannelOf(const QString& programFolder) {
-  return QFileInfo(programFolder).isWritable() ? UpdateChannel::kSelfUpdate
-                                               : UpdateChannel::kPackageManager;
+  return IsUsersProgramFolder(programFolder) ? UpdateChannel::kSelfUpdate
+                                             : UpdateChannel::kPackageManager;
 }
 
 QString UpdateChannelText(const QString& programFolder) {
