@@ -2,6 +2,8 @@
 # Runs a command on a virtual X display of its own and stops the display afterwards. The X server
 # picks a free display number itself (-displayfd): xvfb-run -a guesses one from lock files and can
 # pick the number of a server that is still going away, whose clients then cannot connect.
+# -noreset: by default the server resets whenever its last client leaves (the readiness probe
+# below, every xdotool call), and a client that connects during that reset is refused.
 # Usage: with_x_display.sh WIDTHxHEIGHTxDEPTH COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -10,7 +12,7 @@ shift
 folder=$(mktemp -d)
 # The file exists before the server writes to it: the wait below reads it from the start.
 : >"$folder/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/xvfb.log" &
 server=$!
 cleanup() {
   kill "$server" 2>/dev/null || true
