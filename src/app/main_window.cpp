@@ -61,7 +61,9 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
 
   // The start-up, in its fixed order, before the window is first shown. The connection and the
   // manifest only start here: their answers come from the event loop, once the window shows.
-  serverAddress_ = ResolveIPv4(settings_.text(setting::ServerHost));
+  // Until the look-up answers, a connection is made to the name itself, which the socket
+  // looks up on its own.
+  serverAddress_ = settings_.text(setting::ServerHost);
   installSkinAndStrip();
   placeWindow();
   priceDb_ = std::make_unique<PriceDbCheck>(
@@ -140,9 +142,16 @@ void MainWindow::connectServerLink() {
   serverLink_->client().setObjectName(QStringLiteral("客户1"));
   connect(&serverLink_->client(), &TcpClient::connectFinished, this,
           &MainWindow::finishAccountSend);
-  // Its outcome is not awaited and a failure shows nothing: a login connects again.
-  serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort));
   keepAliveTimer_->start();
+  // The first connection waits for the server's address, off the UI thread: a slow name server
+  // holds up neither the window nor a login. Its outcome is not awaited and a failure shows
+  // nothing: a login connects again.
+  LookUpIPv4(serverAddress_, this, [this](const QString& address) {
+    serverAddress_ = address;
+    if (!serverLink_->client().isConnecting() && !serverLink_->client().isConnected()) {
+      serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort));
+    }
+  });
 }
 
 void MainWindow::offerUpdate() {

@@ -111,6 +111,7 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   QWidget* priceChangesWindow() const { return priceChangesWindow_; }
   // The bar's clickable changes text, once a new version has brought changes.
   QLabel* priceChangeLabel() const { return priceChangeLabel_; }
+  // The message server's IPv4 address once looked up; before that, its host name.
   const QString& serverAddress() const { return serverAddress_; }
   const UpdateManifest& updateManifest() const { return manifest_; }
   // True once the manifest's request has ended, also when it failed.

@@ -506,6 +506,18 @@ TEST_F(MainWindowTest, UnreachableWebHostOffersNothing) {
   EXPECT_TRUE(window_->updateManifest().latestBuild.isEmpty());
 }
 
+TEST_F(MainWindowTest, LooksUpTheServerNameWithoutHoldingTheStartAndConnectsToItsAddress) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  settings_->setText(setting::ServerHost, QStringLiteral("localhost"));
+  settings_->setText(setting::ServerLinkPort, QString::number(server.serverPort()));
+  StartWithoutWaiting();
+  EXPECT_EQ(window_->serverAddress(), QStringLiteral("localhost"))
+      << "the window is built before the name server answers";
+  ASSERT_TRUE(PumpEventsUntil([this] { return window_->serverLink().client().isConnected(); }));
+  EXPECT_EQ(window_->serverAddress(), QStringLiteral("127.0.0.1"));
+}
+
 TEST_F(MainWindowTest, ConnectsServerLinkAtStartUpAndKeepsItAlive) {
   QTcpServer server;
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
