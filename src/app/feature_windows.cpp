@@ -49,11 +49,11 @@ void RegisterFeatureWindows(MainWindow& window) {
   });
   window.registerNavigationWindow(NavigationWindow::Notebook, [](MainWindow& owner) -> QWidget* {
     return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes(),
-                               FetchPictureOverHttp, &owner.priceHistory()});
+                               FetchPictureOverHttp, &owner.priceHistory(), &owner.settings()});
   });
   window.registerNavigationWindow(NavigationWindow::Phone, [](MainWindow& owner) -> QWidget* {
-    return new PhoneWindow(
-        {owner.priceDb().recordSet(), owner.boxes(), FetchPictureOverHttp, &owner.priceHistory()});
+    return new PhoneWindow({owner.priceDb().recordSet(), owner.boxes(), FetchPictureOverHttp,
+                            &owner.priceHistory(), &owner.settings()});
   });
   window.registerNavigationWindow(NavigationWindow::Contact, [](MainWindow& owner) -> QWidget* {
     return new ContactWindow(owner.settings(), owner.urlOpener());

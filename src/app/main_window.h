@@ -102,6 +102,8 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
 
   const LoginState& loginState() const { return loginState_; }
   const Settings& settings() const { return settings_; }
+  // Windows that remember a choice of the user write it here.
+  Settings& settings() { return settings_; }
   const std::shared_ptr<UrlOpener>& urlOpener() const { return urlOpener_; }
   const PriceMarkups& priceMarkups() const { return priceMarkups_; }
   PriceDbCheck& priceDb() { return *priceDb_; }

@@ -16,6 +16,7 @@ class MessagePresenter;
 class PriceDbRecordSet;
 class PriceHistory;
 class PriceHistoryBadge;
+class Settings;
 struct PriceMarkups;
 
 // What NotebookWindow works with; everything referenced must outlive the window.
@@ -25,6 +26,7 @@ struct NotebookWindowSetup {
   MessagePresenter& boxes;
   PictureFetch fetchPicture = FetchPictureOverHttp;
   PriceHistory* history = nullptr;  // the price plot and alert in the details, when given
+  Settings* settings = nullptr;     // where the list's last order is remembered, when given
 };
 
 // The notebook finder: seven exclusive check-box filters or a model search fill a three-column

@@ -14,6 +14,7 @@ class MessagePresenter;
 class PriceDbRecordSet;
 class PriceHistory;
 class PriceHistoryBadge;
+class Settings;
 
 // What PhoneWindow works with; everything referenced must outlive the window.
 struct PhoneWindowSetup {
@@ -21,6 +22,7 @@ struct PhoneWindowSetup {
   MessagePresenter& boxes;
   PictureFetch fetchPicture = FetchPictureOverHttp;
   PriceHistory* history = nullptr;  // the price plot and alert in the details, when given
+  Settings* settings = nullptr;     // where the list's last order is remembered, when given
 };
 
 // The phone finder: brand, price-class and system filters fill a three-column list, prices as
