@@ -83,8 +83,9 @@ QString GoneModelsText(const DiyBuild& build, const std::vector<DiyRowId>& gone)
     const DiyBuildRow& row = build.rows[static_cast<std::size_t>(id)];
     QString label = QString::fromUtf8(DiyRowOf(id).label);
     label.remove(QLatin1Char(' '));
-    names.append(
-        QStringList{label, row.brand, row.model}.filter(QRegularExpression(QStringLiteral("."))).join(u' '));
+    names.append(QStringList{label, row.brand, row.model}
+                     .filter(QRegularExpression(QStringLiteral(".")))
+                     .join(u' '));
   }
   return names.join(QStringLiteral("、"));
 }

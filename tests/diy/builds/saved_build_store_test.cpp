@@ -12,7 +12,8 @@ namespace tarvelo {
 namespace {
 
 SavedBuild Build(const char* name, const char* savedAt, const char* total, const char* cpu) {
-  SavedBuild saved{QString::fromUtf8(name), QDateTime::fromString(QString::fromUtf8(savedAt), Qt::ISODate), {}};
+  SavedBuild saved{
+      QString::fromUtf8(name), QDateTime::fromString(QString::fromUtf8(savedAt), Qt::ISODate), {}};
   saved.build.platform = QStringLiteral("Intel 平台");
   saved.build.total = QString::fromUtf8(total);
   for (DiyBuildRow& row : saved.build.rows) row.quantity = QStringLiteral("1");
