@@ -90,6 +90,8 @@ bool CopyTable(sqlite3* catalogue, const SearchTable& table, sqlite3_stmt* inser
 }
 
 bool WriteIndex(sqlite3* catalogue, sqlite3* index, const std::atomic<bool>* stop) {
+  // A quoted name of a column the table lacks must fail, not read as a text.
+  sqlite3_db_config(catalogue, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   for (const char* statement : kSchema) {
     if (!Execute(index, statement)) return false;
   }
