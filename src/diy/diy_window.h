@@ -50,6 +50,9 @@ class DiyWindow : public QWidget {
   // While the introduction or a preview picture is still coming.
   bool isFetching() const { return introduction_.isBusy() || preview_.isBusy(); }
   const DiyWindowControls& controls() const { return controls_; }
+  // Chooses a product as the user would: the platform first where the row's list depends on it,
+  // then the brand and the model. False when the model is not listed.
+  bool showProduct(DiyRowId row, const QString& brand, const QString& model);
   // Its questions to the price database, for measurements.
   const DiyCatalogue& catalogue() const { return catalogue_; }
 

@@ -43,6 +43,9 @@ class NotebookWindow : public QWidget {
   void search();
   void showDetails();
   void copySummary();
+  // Lists the product alone and shows its details, as a click on it would; false when the
+  // table does not hold it. An empty brand finds it by model alone.
+  bool showProduct(const QString& brand, const QString& model);
 
   const FilterGroup& group(NotebookGroup group) const { return groups_[group]; }
 

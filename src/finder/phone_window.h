@@ -37,6 +37,9 @@ class PhoneWindow : public QWidget {
   void filter();
   void showDetails();
   void copySummary();
+  // Lists the product alone and shows its details, as a click on it would; false when the
+  // table does not hold it. An empty brand finds it by model alone.
+  bool showProduct(const QString& brand, const QString& model);
 
   const FilterGroup& group(PhoneGroup group) const { return groups_[group]; }
 
