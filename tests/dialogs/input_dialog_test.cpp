@@ -69,7 +69,8 @@ TEST_F(InputDialogTest, EnterConfirmsATextThatQualifiesAndEscapeCancels) {
   InputDialog named(kNameRequest);
   EXPECT_EQ(RunAnswered(named,
                         [](QLineEdit* edit) {
-                          QTest::keyClicks(edit, QStringLiteral("办公机"));
+                          // QTest types ASCII only; the name replaces the selection.
+                          edit->insert(QStringLiteral("办公机"));
                           QTest::keyClick(edit, Qt::Key_Return);
                         }),
             QDialog::Accepted);
