@@ -19,6 +19,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -144,13 +145,18 @@ void MainWindow::connectServerLink() {
   connect(&serverLink_->client(), &TcpClient::connectFinished, this,
           &MainWindow::finishAccountSend);
   keepAliveTimer_->start();
-  // The first connection waits for the server's address, off the UI thread: a slow name server
-  // holds up neither the window nor a login. Its outcome is not awaited and a failure shows
-  // nothing: a login connects again.
-  LookUpIPv4(serverAddress_, this, [this](const QString& address) {
+  // Its outcome is not awaited and a failure shows nothing: a login connects again.
+  const quint16 port = settings_.port(setting::ServerLinkPort);
+  if (QHostAddress(serverAddress_).protocol() == QAbstractSocket::IPv4Protocol) {
+    serverLink_->connectTo(serverAddress_, port);
+    return;
+  }
+  // A name waits for its address, looked up off the UI thread: a slow name server holds up
+  // neither the window nor a login.
+  LookUpIPv4(serverAddress_, this, [this, port](const QString& address) {
     serverAddress_ = address;
     if (!serverLink_->client().isConnecting() && !serverLink_->client().isConnected()) {
-      serverLink_->connectTo(serverAddress_, settings_.port(setting::ServerLinkPort));
+      serverLink_->connectTo(serverAddress_, port);
     }
   });
 }

@@ -33,7 +33,7 @@ struct DiySetup {
   // The chosen model's price plot and 降价提醒, when given.
   PriceHistory* history = nullptr;
   // Features beside the configurator add their controls here, before the window is skinned.
-  std::function<void(DiyWindow& window)> addControls;
+  std::function<void(DiyWindow& window)> addControls = {};
 };
 
 // The PC build configurator: a platform, then brand and model per component row, each priced

@@ -51,7 +51,10 @@ std::vector<DiyRowId> DiyWindow::restoreBuild(const DiyBuild& build) {
       gone.push_back(row.id);
     }
     controls.quantity->setText(saved.quantity);
+    // Also where the quantity text stayed as it was: a gone row counts 0.
+    updateSubtotal(row.id);
   }
+  updateTotal();
   return gone;
 }
 

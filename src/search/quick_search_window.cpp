@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "catalogue/price_markup.h"
+#include "search/search_query.h"
 #include "search/search_status_text.h"
 #include "skin/skin_engine.h"
 

@@ -70,7 +70,7 @@ TEST(ResultOrderTest, EqualRowsKeepTheQueryOrderInBothDirections) {
 }
 
 TEST(ResultOrderTest, TextsSortAsChineseIsReadWithNumbersByValue) {
-  // By pinyin: dai, hong, hua, hui, lian, shen; Latin letters before them.
+  // By pinyin: dai, hong, hua, hui, lian, shen; Chinese collation puts Latin letters after them.
   const ResultRows brands = Rows({{"联想", "a", "1"},
                                   {"华硕", "b", "1"},
                                   {"宏碁", "c", "1"},
@@ -79,9 +79,9 @@ TEST(ResultOrderTest, TextsSortAsChineseIsReadWithNumbersByValue) {
                                   {"神舟", "f", "1"},
                                   {"Apple", "g", "1"}});
   EXPECT_EQ(Sorted(brands, {0, Qt::AscendingOrder}, 0),
-            QStringList({"Apple", "戴尔", "宏碁", "华硕", "惠普", "联想", "神舟"}));
+            QStringList({"戴尔", "宏碁", "华硕", "惠普", "联想", "神舟", "Apple"}));
   EXPECT_EQ(Sorted(brands, {0, Qt::DescendingOrder}, 0),
-            QStringList({"神舟", "联想", "惠普", "华硕", "宏碁", "戴尔", "Apple"}));
+            QStringList({"Apple", "神舟", "联想", "惠普", "华硕", "宏碁", "戴尔"}));
 
   const ResultRows models = Rows({{"", "K10 i5", "1"}, {"", "K9 i7", "1"}, {"", "k100", "1"}});
   EXPECT_EQ(Sorted(models, {1, Qt::AscendingOrder}, 1), QStringList({"K9 i7", "K10 i5", "k100"}));
