@@ -1,7 +1,8 @@
 // The notebook finder on a 20,000-row notebook table: "筛 选" with every group at "不限" and a
 // model search that matches every row, each from the click to a filled list (the query, the
 // walk and the list's new rows; the markup is added as a row is shown). Target: at most 16 ms
-// each.
+// each. Then a sort of the 20,000 listed rows by the price and by the model, with a row
+// selected: at most 50 ms each, so that the window never seems to stall.
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
@@ -164,6 +165,34 @@ void BM_FillListOnly(benchmark::State& state) {
   for (auto _ : state) tarvelo::FillResultList(list, rows);
 }
 BENCHMARK(BM_FillListOnly)->Unit(benchmark::kMillisecond);
+
+// Each iteration turns the direction, as a second click on the header does; the selected row is
+// kept and scrolled to each time.
+void SortListed(benchmark::State& state, int column) {
+  Finder& finder = *TheFinder();
+  finder.control<QPushButton>("按钮2")->click();
+  auto* list = finder.control<QTreeView>("超级列表框1");
+  QAbstractItemModel* model = list->model();
+  if (model->rowCount() == 0) model->fetchMore({});
+  list->setCurrentIndex(model->index(1, 0));
+  Qt::SortOrder direction = Qt::AscendingOrder;
+  for (auto _ : state) {
+    tarvelo::SortResultList(list, {column, direction});
+    direction = direction == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+  }
+  tarvelo::SortResultList(list, {});
+  if (!tarvelo::SelectedResultRow(list)) state.SkipWithError("the selected row was lost");
+}
+
+void BM_NotebookSortByPrice(benchmark::State& state) {
+  SortListed(state, 2);
+}
+BENCHMARK(BM_NotebookSortByPrice)->Unit(benchmark::kMillisecond);
+
+void BM_NotebookSortByModel(benchmark::State& state) {
+  SortListed(state, 1);
+}
+BENCHMARK(BM_NotebookSortByModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

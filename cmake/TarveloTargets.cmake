@@ -96,3 +96,23 @@ function(tarvelo_painted_pictures target painter catalogue prefix)
   qt_add_resources(${target} ${prefix}_pictures
     PREFIX /${prefix} BASE ${picture_dir} FILES ${picture_paths})
 endfunction()
+
+# tarvelo_embed_module(TARGET MODULE HEADER FUNCTION): the file of the MODULE library target
+# assembled into TARGET, its bytes handed out by tarvelo::FUNCTION(), which HEADER declares. A
+# module travels inside the program file this way, so that a self-update, which replaces the
+# program file alone, brings the module of its own build.
+function(tarvelo_embed_module target module header function)
+  get_target_property(module_folder ${module} LIBRARY_OUTPUT_DIRECTORY)
+  set(module_name ${module}.so)
+  set(module_file ${module_folder}/${module_name})
+  set(module_header ${header})
+  set(module_function ${function})
+  string(MAKE_C_IDENTIFIER "tarvelo_${module}_module" module_symbol)
+  set(embedded ${CMAKE_CURRENT_BINARY_DIR}/embedded_${module_symbol}.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/embedded_module.cpp.in ${embedded} @ONLY)
+  # The assembler reads the module: the source is taken in again whenever the module changes
+  # (ccache does not cache a source that includes a file this way).
+  set_source_files_properties(${embedded} PROPERTIES OBJECT_DEPENDS ${module_file})
+  target_sources(${target} PRIVATE ${embedded})
+  add_dependencies(${target} ${module})
+endfunction()

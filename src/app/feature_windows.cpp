@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "base/settings.h"
 #include "chat/chat_window.h"
+#include "diy/builds/saved_builds.h"
 #include "diy/diy_window.h"
 #include "finder/notebook_window.h"
 #include "finder/phone_window.h"
@@ -38,7 +39,14 @@ void RegisterFeatureWindows(MainWindow& window) {
                    QUrl(settings.text(setting::ShopUrl)),
                    owner.urlOpener(),
                    {},
-                   &owner.priceHistory()};
+                   &owner.priceHistory(),
+                   [&owner](DiyWindow& diy) {
+                     new SavedBuilds(diy, {SavedBuildsPath(),
+                                           owner.priceDb().recordSet(),
+                                           owner.priceMarkups(),
+                                           owner.boxes(),
+                                           {}});
+                   }};
     return new DiyWindow(owner.priceDb().recordSet(), owner.priceMarkups(), std::move(setup));
   });
   window.registerNavigationWindow(NavigationWindow::Chat, [](MainWindow& owner) -> QWidget* {
@@ -49,11 +57,11 @@ void RegisterFeatureWindows(MainWindow& window) {
   });
   window.registerNavigationWindow(NavigationWindow::Notebook, [](MainWindow& owner) -> QWidget* {
     return new NotebookWindow({owner.priceDb().recordSet(), owner.priceMarkups(), owner.boxes(),
-                               FetchPictureOverHttp, &owner.priceHistory()});
+                               FetchPictureOverHttp, &owner.priceHistory(), &owner.settings()});
   });
   window.registerNavigationWindow(NavigationWindow::Phone, [](MainWindow& owner) -> QWidget* {
-    return new PhoneWindow(
-        {owner.priceDb().recordSet(), owner.boxes(), FetchPictureOverHttp, &owner.priceHistory()});
+    return new PhoneWindow({owner.priceDb().recordSet(), owner.boxes(), FetchPictureOverHttp,
+                            &owner.priceHistory(), &owner.settings()});
   });
   window.registerNavigationWindow(NavigationWindow::Contact, [](MainWindow& owner) -> QWidget* {
     return new ContactWindow(owner.settings(), owner.urlOpener());

@@ -71,6 +71,7 @@ MainWindow::MainWindow(Settings& settings, std::shared_ptr<MessagePresenter> box
       *this, *boxes_,
       PriceDbCheckSetup{PriceDbPath(), settings_.text(setting::PriceDbPassword), {}});
   setUpPriceHistory();
+  setUpQuickSearch();
   connectServerLink();
   offerUpdate();
 }

@@ -12,6 +12,7 @@
 #include "net/client_routes.h"
 #include "net/message_link.h"
 #include "platform/program_location.h"
+#include "search/quick_search.h"
 #include "skin/strip/nav_strip.h"
 #include "update/update_manifest.h"
 #include "update/update_public_key.h"
@@ -102,6 +103,8 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
 
   const LoginState& loginState() const { return loginState_; }
   const Settings& settings() const { return settings_; }
+  // Windows that remember a choice of the user write it here.
+  Settings& settings() { return settings_; }
   const std::shared_ptr<UrlOpener>& urlOpener() const { return urlOpener_; }
   const PriceMarkups& priceMarkups() const { return priceMarkups_; }
   PriceDbCheck& priceDb() { return *priceDb_; }
@@ -111,6 +114,10 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   QWidget* priceChangesWindow() const { return priceChangesWindow_; }
   // The bar's clickable changes text, once a new version has brought changes.
   QLabel* priceChangeLabel() const { return priceChangeLabel_; }
+  // "快速搜索" with the search box in focus.
+  void openQuickSearch();
+  QWidget* quickSearchWindow() const { return quickSearchWindow_; }
+  QuickSearch& quickSearch() { return *quickSearch_; }
   // The message server's IPv4 address once looked up; before that, its host name.
   const QString& serverAddress() const { return serverAddress_; }
   const UpdateManifest& updateManifest() const { return manifest_; }
@@ -149,6 +156,10 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   void recordPriceHistory();
   void setUpPriceHistory();
   void tellPriceChanges(const PriceHistoryUpdate& update);
+  // The quick search's index follows each price database the check opens; its window opens a
+  // found product in the window that lists it.
+  void setUpQuickSearch();
+  void openFoundProduct(const SearchHit& hit);
 
   Settings& settings_;
   const std::shared_ptr<MessagePresenter> boxes_;
@@ -182,6 +193,9 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
   std::vector<ModelKey> metPriceAlerts_;  // the alerts that version met
   PressableLabel* priceChangeLabel_ = nullptr;
   QPointer<QWidget> priceChangesWindow_;
+  QuickSearch* quickSearch_ = nullptr;
+  PressableLabel* quickSearchLabel_ = nullptr;
+  QPointer<QWidget> quickSearchWindow_;
   // A notification that waits for the icon to be in the tray.
   QString pendingTrayNotice_;
   std::unique_ptr<UpdateThread> update_;  // the accepted update, while the window exists

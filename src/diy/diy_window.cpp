@@ -69,6 +69,7 @@ DiyWindow::DiyWindow(PriceDbRecordSet& records, const PriceMarkups& markups, Diy
   }
   // The lists are filled whole at each choice, from the database's texts as they are.
   for (QComboBox* combo : filledCombos()) combo->setModel(new DiyListModel(combo));
+  if (setup_.addControls) setup_.addControls(*this);
   connectControls();
   open();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diy/diy_build.h"
 #include "diy/diy_catalogue.h"
 #include "diy/diy_window_layout.h"
 #include "platform/background_fetch.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarvelo {
 
@@ -19,6 +21,7 @@ class PriceHistory;
 class PriceHistoryBadge;
 struct PriceMarkups;
 class UrlOpener;
+class DiyWindow;
 
 // What the configurator needs from the program around it.
 struct DiySetup {
@@ -29,6 +32,8 @@ struct DiySetup {
   std::function<std::optional<QString>(QWidget* parent)> chooseBuildListPath;
   // The chosen model's price plot and 降价提醒, when given.
   PriceHistory* history = nullptr;
+  // Features beside the configurator add their controls here, before the window is skinned.
+  std::function<void(DiyWindow& window)> addControls = {};
 };
 
 // The PC build configurator: a platform, then brand and model per component row, each priced
@@ -45,8 +50,18 @@ class DiyWindow : public QWidget {
   // While the introduction or a preview picture is still coming.
   bool isFetching() const { return introduction_.isBusy() || preview_.isBusy(); }
   const DiyWindowControls& controls() const { return controls_; }
+  // Chooses a product as the user would: the platform first where the row's list depends on it,
+  // then the brand and the model. False when the model is not listed.
+  bool showProduct(DiyRowId row, const QString& brand, const QString& model);
   // Its questions to the price database, for measurements.
   const DiyCatalogue& catalogue() const { return catalogue_; }
+
+  // The choices the rows show now, with the total.
+  DiyBuild currentBuild() const;
+  // Chooses the build's platform and every row's brand and model again from today's lists, with
+  // its quantities. Returns the rows whose model (or brand, or platform) is no longer listed: they
+  // are left without a model and say so in their warranty box.
+  std::vector<DiyRowId> restoreBuild(const DiyBuild& build);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,6 +61,8 @@ NotebookWindow::NotebookWindow(NotebookWindowSetup setup, QWidget* parent)
   connect(controls_.超级列表框1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &NotebookWindow::showDetails);
   connect(controls_.超级列表框1, &QTreeView::doubleClicked, this, &NotebookWindow::copySummary);
+  if (setup_.settings != nullptr)
+    RememberResultListOrder(controls_.超级列表框1, *setup_.settings, kNotebookOrderKeys);
 }
 
 void NotebookWindow::showGroup(NotebookGroup shown) {

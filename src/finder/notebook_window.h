@@ -16,6 +16,7 @@ class MessagePresenter;
 class PriceDbRecordSet;
 class PriceHistory;
 class PriceHistoryBadge;
+class Settings;
 struct PriceMarkups;
 
 // What NotebookWindow works with; everything referenced must outlive the window.
@@ -25,6 +26,7 @@ struct NotebookWindowSetup {
   MessagePresenter& boxes;
   PictureFetch fetchPicture = FetchPictureOverHttp;
   PriceHistory* history = nullptr;  // the price plot and alert in the details, when given
+  Settings* settings = nullptr;     // where the list's last order is remembered, when given
 };
 
 // The notebook finder: seven exclusive check-box filters or a model search fill a three-column
@@ -41,6 +43,9 @@ class NotebookWindow : public QWidget {
   void search();
   void showDetails();
   void copySummary();
+  // Lists the product alone and shows its details, as a click on it would; false when the
+  // table does not hold it. An empty brand finds it by model alone.
+  bool showProduct(const QString& brand, const QString& model);
 
   const FilterGroup& group(NotebookGroup group) const { return groups_[group]; }
 

@@ -51,6 +51,8 @@ PhoneWindow::PhoneWindow(PhoneWindowSetup setup, QWidget* parent)
           this, &PhoneWindow::showDetails);
   connect(controls_.超级列表框_手机列表, &QTreeView::doubleClicked, this,
           &PhoneWindow::copySummary);
+  if (setup_.settings != nullptr)
+    RememberResultListOrder(controls_.超级列表框_手机列表, *setup_.settings, kPhoneOrderKeys);
 }
 
 void PhoneWindow::filter() {

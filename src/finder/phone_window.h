@@ -14,6 +14,7 @@ class MessagePresenter;
 class PriceDbRecordSet;
 class PriceHistory;
 class PriceHistoryBadge;
+class Settings;
 
 // What PhoneWindow works with; everything referenced must outlive the window.
 struct PhoneWindowSetup {
@@ -21,6 +22,7 @@ struct PhoneWindowSetup {
   MessagePresenter& boxes;
   PictureFetch fetchPicture = FetchPictureOverHttp;
   PriceHistory* history = nullptr;  // the price plot and alert in the details, when given
+  Settings* settings = nullptr;     // where the list's last order is remembered, when given
 };
 
 // The phone finder: brand, price-class and system filters fill a three-column list, prices as
@@ -35,6 +37,9 @@ class PhoneWindow : public QWidget {
   void filter();
   void showDetails();
   void copySummary();
+  // Lists the product alone and shows its details, as a click on it would; false when the
+  // table does not hold it. An empty brand finds it by model alone.
+  bool showProduct(const QString& brand, const QString& model);
 
   const FilterGroup& group(PhoneGroup group) const { return groups_[group]; }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "finder/result_list_model.h"
+#include "finder/result_order_memory.h"
 #include "finder/result_rows.h"
 #include "platform/control_table.h"
 
@@ -22,8 +23,16 @@ struct ResultListColumn {
 // rather than one item per cell. Every other kind is left to the standard controls.
 QWidget* ResultListControl(const ControlSpec& spec, QWidget* parent);
 
-// Gives the list its model, with the header of `columns`.
+// Gives the list its model, with the header of `columns`. A click on a column's header sorts by
+// it, ascending first, a second click descending.
 void SetResultListColumns(QTreeView* list, std::span<const ResultListColumn> columns);
+
+// Sorts the list in `order`, shown by the header's indicator; the selected row stays selected and
+// in view.
+void SortResultList(QTreeView* list, ResultListOrder order);
+
+// Sorts the list in the order remembered under `keys` and remembers each order the user picks.
+void RememberResultListOrder(QTreeView* list, Settings& settings, const ResultOrderKeys& keys);
 
 // Shows `rows` in their order in place of what the list showed.
 void FillResultList(QTreeView* list, ResultRows rows);

@@ -23,7 +23,7 @@ QString ResultRows::text(std::size_t row, std::size_t column) const {
   const int field = fields_[column];
   if (field < 0) return {};
   const QString stored = QString::fromUtf8(result_.cell(kept_[row], field));
-  return column == 2 && priceMarkup_ ? MarkedUpPrice(stored, *priceMarkup_) : stored;
+  return column == kPriceColumn && priceMarkup_ ? MarkedUpPrice(stored, *priceMarkup_) : stored;
 }
 
 ResultRow ResultRows::row(std::size_t row) const {

@@ -31,6 +31,9 @@ struct ResultRowReading {
 // shows a screenful.
 class ResultRows {
  public:
+  // The list column that shows the price, markup added.
+  static constexpr std::size_t kPriceColumn = 2;
+
   ResultRows() = default;
   ResultRows(PriceDbResult result, const ResultRowReading& reading);
 

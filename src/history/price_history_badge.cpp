@@ -1,8 +1,7 @@
 #include "history/price_history_badge.h"
 
-#include <QInputDialog>
-
 #include "base/number_text.h"
+#include "dialogs/input_dialog.h"
 #include "history/catalogue_tables.h"
 #include "history/price_alerts.h"
 #include "history/price_history.h"
@@ -74,18 +73,17 @@ void PriceHistoryBadge::showModel(const std::optional<ModelKey>& key) {
 void PriceHistoryBadge::askAlert() {
   if (!key_ || history_.database() == nullptr) return;
   const std::optional<double> target = PriceAlertTarget(history_.database(), *key_);
-  bool accepted = false;
-  const double chosen = QInputDialog::getDouble(
-      this, QString::fromUtf8(kAlertTitle),
-      QStringLiteral("%1 %2\n当前价格：%3元\n价格不高于此值时提醒（元，0 为取消提醒）：")
-          .arg(key_->brand, key_->model, shownPrice_)
-          .trimmed(),
-      target.value_or(ToNumber(shownPrice_)), 0, 1e9, 2, &accepted);
-  if (!accepted) return;
-  if (IsZeroNumber(chosen)) {
+  const std::optional<double> chosen = AskNumber(
+      this, {QString::fromUtf8(kAlertTitle),
+             QStringLiteral("%1 %2\n当前价格：%3元\n价格不高于此值时提醒（元，0 为取消提醒）：")
+                 .arg(key_->brand, key_->model, shownPrice_)
+                 .trimmed(),
+             NumberToText(target.value_or(ToNumber(shownPrice_))), NumberInput{0, 1e9, 2}});
+  if (!chosen) return;
+  if (IsZeroNumber(*chosen)) {
     RemovePriceAlert(history_.database(), *key_);
   } else {
-    SetPriceAlert(history_.database(), *key_, chosen);
+    SetPriceAlert(history_.database(), *key_, *chosen);
   }
 }
 

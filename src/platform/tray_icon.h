@@ -27,6 +27,7 @@ class TrayIcon : public QObject {
   }
   // The menu of a right click on the icon; the icon does not own it.
   void setContextMenu(QMenu* menu) { icon_.setContextMenu(menu); }
+  QMenu* contextMenu() const { return icon_.contextMenu(); }
 
  signals:
   void doubleClicked();

@@ -4,17 +4,12 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
+
+#include "platform/download_transfer.h"
 
 namespace tarvelo {
 
 class MessagePresenter;
-
-// (total announced length or 0, bytes in the file including the resume offset, milliseconds
-// since the body began (10 when measured as 0), bytes received by this call). Runs on the
-// downloading thread, once per piece.
-using DownloadProgress =
-    std::function<void(qint64 total, qint64 received, qint64 elapsedMs, qint64 receivedThisCall)>;
 
 // The failure texts of a download.
 inline constexpr char kDownloadAddressFailed[] = "打开目标地址失败";
@@ -23,15 +18,10 @@ inline constexpr char kDownloadReadFailed[] = "读取目标数据时发生错误
 inline constexpr char kInternetUnavailable[] = "Internet连接错误!";
 inline constexpr char kDownloadTooLarge[] = "目标数据超过允许的大小，下载已停止";
 
-struct DownloadResume {
-  bool enabled = false;
-  qint64 offset = 0;
-};
-
 // The program's HTTP client object; one object per downloading thread.
 class HttpDownloader {
  public:
-  static constexpr qsizetype kPieceSize = 10240;
+  static constexpr qsizetype kPieceSize = kDownloadPieceSize;
 
   explicit HttpDownloader(MessagePresenter& boxes) : boxes_(boxes) {}
 

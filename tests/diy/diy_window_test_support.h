@@ -61,7 +61,7 @@ class DiyWindowTest : public SkinTest {
   // Opens the window and, unless told otherwise, waits for the introduction's answer.
   void openWindowOn(const QString& webHost, bool waitForIntroduction = true) {
     DiySetup setup{webHost, QUrl(QStringLiteral("https://shop.example.com/diy")), urls_,
-                   [this](QWidget*) { return savePath_; }, history_};
+                   [this](QWidget*) { return savePath_; }, history_, addControls_};
     window_ = std::make_unique<DiyWindow>(catalogue_->records(), markups_, std::move(setup));
     window_->show();
     QCoreApplication::processEvents();
@@ -92,6 +92,8 @@ class DiyWindowTest : public SkinTest {
   std::optional<QString> savePath_;
   PriceMarkups markups_;
   PriceHistory* history_ = nullptr;  // the window's price plot, when a test gives one
+  // What a test adds to the window before it is skinned.
+  std::function<void(DiyWindow&)> addControls_;
   std::shared_ptr<RecordingUrlOpener> urls_ = std::make_shared<RecordingUrlOpener>();
   std::unique_ptr<DiyTestCatalogue> catalogue_;
   std::unique_ptr<DiyWindow> window_;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QTreeView>
@@ -100,6 +101,25 @@ class FinderWindowTest : public SkinTest {
       return;
     }
     ADD_FAILURE() << "no row " << text.toStdString();
+  }
+
+  // Clicks the header of a list's column.
+  void ClickHeader(const char* list, int column) {
+    QHeaderView* header = Control<QTreeView>(list)->header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  // A column's texts as the list shows them from the top, every row fetched.
+  QStringList ShownColumn(const char* list, int column) {
+    QAbstractItemModel* model = Control<QTreeView>(list)->model();
+    while (model->canFetchMore({})) model->fetchMore({});
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      texts.append(model->index(row, column).data().toString());
+    }
+    return texts;
   }
 
   // The window as the screen shows it, children included.

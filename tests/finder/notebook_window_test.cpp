@@ -7,7 +7,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
+#include <algorithm>
+
+#include "base/number_text.h"
+#include "base/settings.h"
 #include "catalogue/price_markup.h"
 #include "finder/summary_text.h"
 #include "finder_window_support.h"
@@ -259,6 +264,70 @@ TEST_F(NotebookWindowTest, ADoubleClickCopiesTheSummaryAndSaysSo) {
   EXPECT_EQ(shown[0].icon, MessageIcon::Information);
   EXPECT_EQ(shown[0].text,
             QStringLiteral("恭喜您，笔记本详情已成功复制至剪辑板\r\n\r\n") + summary);
+}
+
+// The numbers of prices as listed, in the same order.
+std::vector<double> Numbers(const QStringList& prices) {
+  std::vector<double> numbers;
+  for (const QString& price : prices) numbers.push_back(ToNumber(price));
+  return numbers;
+}
+
+TEST_F(NotebookWindowTest, AHeaderClickSortsKeepsTheDetailsAndTheNextWindowRemembersIt) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("tarvelo.ini"));
+  markups_[MarkupCategory::kNotebook] = QStringLiteral("200");
+  const auto open = [this](Settings& settings) {
+    Open(std::make_unique<NotebookWindow>(NotebookWindowSetup{
+        db_->records, markups_, boxes_,
+        [this](const QString& address, HttpCancel&) { return FetchPicture(address); }, nullptr,
+        &settings}));
+    QTest::keyClicks(Control<QLineEdit>("编辑框1"), QStringLiteral("i5"));
+    Click("按钮1");
+  };
+  const QRect header = Control<QTreeView>(kList)->header()->geometry().translated(
+      Control<QTreeView>(kList)->mapTo(window_.get(), QPoint()));
+  Settings settings(path);
+  open(settings);
+  QStringList queryOrder = ShownColumn(kList, 1);
+  const QImage unsorted = Picture().copy(header);
+
+  ClickHeader(kList, 2);
+  std::vector<double> prices = Numbers(ShownColumn(kList, 2));
+  ASSERT_EQ(prices.size(), 17u);
+  EXPECT_TRUE(std::is_sorted(prices.begin(), prices.end()));
+  EXPECT_EQ(ShownColumn(kList, 1).first(), QStringLiteral("优雅 A460P-i5G D2 i5-3210M"));
+  EXPECT_EQ(ShownColumn(kList, 2).first(), QStringLiteral("3899"));
+  const QImage ascending = Picture().copy(header);
+  EXPECT_NE(ascending, unsorted);  // the indicator
+
+  ClickRow(kList, 1, QString::fromUtf8(kY480));
+  WaitForPicture();
+  ClickHeader(kList, 2);
+  prices = Numbers(ShownColumn(kList, 2));
+  EXPECT_TRUE(std::is_sorted(prices.rbegin(), prices.rend()));
+  EXPECT_NE(Picture().copy(header), ascending);
+  const QTreeView* list = Control<QTreeView>(kList);
+  const QModelIndex selected = list->selectionModel()->selectedRows().value(0);
+  EXPECT_EQ(selected.siblingAtColumn(1).data().toString(), QString::fromUtf8(kY480));
+  EXPECT_EQ(Text("透明标签_型号"), QStringLiteral("型 号:") + QString::fromUtf8(kY480));
+  EXPECT_EQ(Text("透明标签_价格"), QStringLiteral("￥5199"));
+  SaveScreen(Picture(), QStringLiteral("notebook_window_sorted"));
+
+  // The next start: the order as last chosen, before and after a search.
+  window_.reset();
+  Settings next(path);
+  open(next);
+  QHeaderView* nextHeader = Control<QTreeView>(kList)->header();
+  EXPECT_TRUE(nextHeader->isSortIndicatorShown());
+  EXPECT_EQ(nextHeader->sortIndicatorSection(), 2);
+  EXPECT_EQ(nextHeader->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(Numbers(ShownColumn(kList, 2)), prices);
+  QStringList models = ShownColumn(kList, 1);
+  EXPECT_NE(models, queryOrder);
+  std::sort(models.begin(), models.end());
+  std::sort(queryOrder.begin(), queryOrder.end());
+  EXPECT_EQ(models, queryOrder);
 }
 
 TEST_F(NotebookWindowTest, Screens) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -83,6 +84,29 @@ class ResultListTest : public ::testing::Test {
                       list_->visualRect(index).center());
   }
 
+  void ClickHeader(int column) {
+    QHeaderView* header = list_->header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  // The rows as the view shows them from the top, fetched or not.
+  std::vector<ResultRow> ShownRows() {
+    ScrollToTheEnd();
+    std::vector<ResultRow> rows;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+      rows.push_back({model()->index(row, 0).data().toString(),
+                      model()->index(row, 1).data().toString(),
+                      model()->index(row, 2).data().toString()});
+    }
+    return rows;
+  }
+
+  bool InView(const QModelIndex& index) const {
+    return list_->viewport()->rect().contains(list_->visualRect(index));
+  }
+
   QWidget window_;
   QTreeView* list_ = nullptr;
 };
@@ -127,6 +151,64 @@ TEST_F(ResultListTest, ANewResultStartsAtTheTopWithItsOwnMarkupAndNoSelection) {
   FillResultList(list_, {});
   EXPECT_EQ(model()->rowCount(), 0);
   EXPECT_FALSE(model()->canFetchMore({}));
+}
+
+TEST_F(ResultListTest, HeaderClicksSortAscendingThenDescendingAndShowTheIndicator) {
+  FillResultList(list_, NotebookRows(QStringLiteral("100")));
+  WaitForFirstBatch();
+  std::vector<ResultRow> ascending = ExpectedRows(100);
+  // Until a click, the query's order and no indicator.
+  EXPECT_FALSE(list_->header()->isSortIndicatorShown());
+
+  ClickHeader(2);
+  EXPECT_TRUE(list_->header()->isSortIndicatorShown());
+  EXPECT_EQ(list_->header()->sortIndicatorSection(), 2);
+  EXPECT_EQ(list_->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(ShownRows(), ascending);
+
+  ClickHeader(2);
+  EXPECT_EQ(list_->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+  EXPECT_EQ(ShownRows(), std::vector<ResultRow>(ascending.rbegin(), ascending.rend()));
+
+  // Another column starts ascending; models by the number in them.
+  ClickHeader(1);
+  EXPECT_EQ(list_->header()->sortIndicatorSection(), 1);
+  EXPECT_EQ(list_->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(ShownRows(), ascending);
+}
+
+TEST_F(ResultListTest, TheSelectedRowStaysSelectedAndInViewAcrossASort) {
+  FillResultList(list_, NotebookRows(QStringLiteral("100")));
+  const std::vector<ResultRow> expected = ExpectedRows(100);
+  WaitForFirstBatch();
+  ClickRow(1);
+  const int fetched = model()->rowCount();
+
+  // The second cheapest becomes the last but one: far beyond the rows the view has fetched.
+  SortResultList(list_, {2, Qt::DescendingOrder});
+  EXPECT_EQ(SelectedResultRow(list_), expected[1]);
+  const QModelIndex selected = list_->selectionModel()->selectedRows().value(0);
+  EXPECT_EQ(selected.row(), std::ssize(expected) - 2);
+  EXPECT_EQ(list_->currentIndex().row(), selected.row());
+  EXPECT_GT(model()->rowCount(), fetched);
+  EXPECT_TRUE(InView(selected));
+
+  // Every brand is the same: the query's order, the row back in second place.
+  SortResultList(list_, {0, Qt::AscendingOrder});
+  EXPECT_EQ(SelectedResultRow(list_), expected[1]);
+  EXPECT_EQ(list_->selectionModel()->selectedRows().value(0).row(), 1);
+  EXPECT_TRUE(InView(list_->selectionModel()->selectedRows().value(0)));
+}
+
+TEST_F(ResultListTest, ANewResultIsListedInTheChosenOrderFromTheTop) {
+  SortResultList(list_, {2, Qt::DescendingOrder});
+  FillResultList(list_, NotebookRows(QStringLiteral("100")));
+  WaitForFirstBatch();
+  ClickRow(3);
+  FillResultList(list_, NotebookRows(QStringLiteral("200")));
+  EXPECT_FALSE(SelectedResultRow(list_));
+  const std::vector<ResultRow> ascending = ExpectedRows(200);
+  EXPECT_EQ(ShownRows(), std::vector<ResultRow>(ascending.rbegin(), ascending.rend()));
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ struct HeaderLook {
   // Divider at the item's right edge: a gradient line.
   int dividerBlackAlpha = 60;
   int dividerWhiteAlpha = 50;
+  // The sort indicator of a sorted list's column: a triangle at the item's right, pointing up
+  // for ascending, down for descending.
+  int sortArrowWidth = 9;
+  int sortArrowHeight = 5;
+  int sortArrowRightGap = 10;  // from the item's right edge to the triangle's right corner
+  int sortArrowAlpha = 150;
 };
 inline constexpr HeaderLook kHeaderLook{};
 

@@ -65,6 +65,25 @@ int ListClientRight(const QHeaderView* header) {
   return header->viewport()->mapFromGlobal(client->mapToGlobal(QPoint(client->width(), 0))).x();
 }
 
+void DrawSortArrow(QPainter& p, Qt::SortOrder order, int width, int height,
+                   const HeaderLook& look) {
+  const qreal right = width - look.sortArrowRightGap;
+  const qreal left = right - look.sortArrowWidth;
+  const qreal top = (height - look.sortArrowHeight) / 2.0;
+  const qreal bottom = top + look.sortArrowHeight;
+  const qreal tipY = order == Qt::AscendingOrder ? top : bottom;
+  const qreal baseY = order == Qt::AscendingOrder ? bottom : top;
+  QPainterPath arrow;
+  arrow.moveTo(left, baseY);
+  arrow.lineTo(right, baseY);
+  arrow.lineTo((left + right) / 2, tipY);
+  arrow.closeSubpath();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillPath(arrow, QColorOf(kBlack, look.sortArrowAlpha));
+  p.restore();
+}
+
 QImage PaintItem(const HeaderSkinRecord& record, const QHeaderView* header, int i,
                  const HeaderItem& item, const QRect& rect, const HeaderLook& look) {
   QImage image = CaptureSharpBackdrop(header, rect);
@@ -98,6 +117,9 @@ QImage PaintItem(const HeaderSkinRecord& record, const QHeaderView* header, int 
     p.drawLine(QPointF(j - 1, 0), QPointF(j - 1, top + hh));
   }
 
+  const bool sorted = header->isSortIndicatorShown() && header->sortIndicatorSection() == i - 1;
+  if (sorted) DrawSortArrow(p, header->sortIndicatorOrder(), j, hh, look);
+
   const int margin = look.bitmapMargin;
   const int iconSide =
       item.icon.isNull() ? 0
@@ -113,7 +135,9 @@ QImage PaintItem(const HeaderSkinRecord& record, const QHeaderView* header, int 
   }
   if (iconSide > 0)
     p.drawPixmap(iconX, (hh - iconSide) / 2, item.icon.pixmap(QSize(iconSide, iconSide)));
-  DrawSkinText(p, item.text, QRectF(iconSide + iconX, 0, j - iconSide - 2 * margin, hh),
+  const int arrowSpace = sorted ? look.sortArrowWidth + look.sortArrowRightGap : 0;
+  DrawSkinText(p, item.text,
+               QRectF(iconSide + iconX, 0, j - iconSide - 2 * margin - arrowSpace, hh),
                SkinFont(record.fontFace, record.fontSize, record.fontStyle), QColorOf(kBlack),
                SkinTextFormat{TextAlign::kNear, TextAlign::kNear, kTextSingleLine | kTextEllipsis});
   return image;
