@@ -3,7 +3,10 @@
 namespace tarvelo {
 
 bool SelectFirstResult(QTreeView* list) {
-  const QModelIndex first = list->model()->index(0, 0);
+  QAbstractItemModel* model = list->model();
+  // The list hands rows to the view as it scrolls; right after a fill it may hold none yet.
+  if (model->rowCount() == 0 && model->canFetchMore({})) model->fetchMore({});
+  const QModelIndex first = model->index(0, 0);
   if (!first.isValid()) return false;
   list->setCurrentIndex(first);
   list->scrollTo(first);

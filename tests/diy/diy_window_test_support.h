@@ -60,8 +60,9 @@ class DiyWindowTest : public SkinTest {
   }
   // Opens the window and, unless told otherwise, waits for the introduction's answer.
   void openWindowOn(const QString& webHost, bool waitForIntroduction = true) {
-    DiySetup setup{webHost, QUrl(QStringLiteral("https://shop.example.com/diy")), urls_,
-                   [this](QWidget*) { return savePath_; }, history_, addControls_};
+    DiySetup setup{webHost,  QUrl(QStringLiteral("https://shop.example.com/diy")),
+                   urls_,    [this](QWidget*) { return savePath_; },
+                   history_, addControls_};
     window_ = std::make_unique<DiyWindow>(catalogue_->records(), markups_, std::move(setup));
     window_->show();
     QCoreApplication::processEvents();

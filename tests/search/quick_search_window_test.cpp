@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "../skin/skin_test_support.h"
@@ -60,7 +61,10 @@ TEST_F(QuickSearchWindowTest, ListsTheMatchesAsTheUserTypesWithTheMembersPrices)
   SaveScreen(RenderedWindow(window_.get()), QStringLiteral("quick_search_window"));
 
   QTest::keyClick(box(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(box(), QStringLiteral("不存在"));
+  // Chinese text arrives as an input method's commit, not as key presses.
+  QInputMethodEvent chinese;
+  chinese.setCommitString(QStringLiteral("不存在"));
+  QCoreApplication::sendEvent(box(), &chinese);
   ASSERT_TRUE(PumpEventsUntil([this] { return window_->listedRows().empty(); }));
   EXPECT_EQ(status(), QStringLiteral("没有找到匹配的产品"));
 }
