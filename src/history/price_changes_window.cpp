@@ -51,12 +51,7 @@ PriceChangesWindow::PriceChangesWindow(QWidget* parent)
   resize(kPriceChangesWindowWidth, kPriceChangesWindowHeight);
   controls_ = CreatePriceChangesWindowControls(this);
   QTreeWidget* list = controls_.超级列表框_变动;
-  QStringList header;
-  for (const char* column : kPriceChangeColumns) header << QString::fromUtf8(column);
-  list->setHeaderLabels(header);
-  for (int column = 0; column < kPriceChangeColumnCount; ++column) {
-    list->setColumnWidth(column, kPriceChangeColumnWidths[column]);
-  }
+  SetReportColumns(list, kPriceChangeColumns, kPriceChangeColumnWidths);
   list->setSortingEnabled(true);
   list->sortByColumn(0, Qt::AscendingOrder);
 

@@ -84,6 +84,17 @@ void MakeReportList(QTreeView* list) {
   list->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void SetReportColumns(QTreeWidget* list, std::span<const char* const> titles,
+                      std::span<const int> widths) {
+  Q_ASSERT(titles.size() == widths.size());
+  QStringList header;
+  for (const char* title : titles) header << QString::fromUtf8(title);
+  list->setHeaderLabels(header);
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    list->setColumnWidth(static_cast<int>(column), widths[column]);
+  }
+}
+
 void MakeTransparentLabel(QWidget* label) {
   label->setAutoFillBackground(false);
   label->setAttribute(Qt::WA_TranslucentBackground);

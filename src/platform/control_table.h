@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <span>
@@ -55,6 +56,10 @@ void CreateControls(QWidget* window, std::span<const ControlSpec> controls,
 // The standard ReportListView is a QTreeWidget set up so; a window with a list over a model of
 // its own makes its view with this.
 void MakeReportList(QTreeView* list);
+
+// Gives a report list its columns: one title and one width each.
+void SetReportColumns(QTreeWidget* list, std::span<const char* const> titles,
+                      std::span<const int> widths);
 
 // A label that lets the window under it show through, as transparent labels do.
 void MakeTransparentLabel(QWidget* label);

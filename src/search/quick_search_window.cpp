@@ -37,12 +37,7 @@ QuickSearchWindow::QuickSearchWindow(QuickSearch& search, const PriceMarkups& ma
   resize(kQuickSearchWindowWidth, kQuickSearchWindowHeight);
   controls_ = CreateQuickSearchWindowControls(this);
   QTreeWidget* list = controls_.超级列表框_结果;
-  QStringList header;
-  for (const char* column : kSearchResultColumns) header << QString::fromUtf8(column);
-  list->setHeaderLabels(header);
-  for (int column = 0; column < header.size(); ++column) {
-    list->setColumnWidth(column, kSearchResultColumnWidths[column]);
-  }
+  SetReportColumns(list, kSearchResultColumns, kSearchResultColumnWidths);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
 

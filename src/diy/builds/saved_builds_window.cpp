@@ -30,12 +30,7 @@ SavedBuildsWindow::SavedBuildsWindow(QWidget* parent)
   setFixedSize(kSavedBuildsWindowWidth, kSavedBuildsWindowHeight);
   controls_ = CreateSavedBuildsWindowControls(this);
   QTreeWidget* list = controls_.超级列表框_方案;
-  QStringList header;
-  for (const char* column : kSavedBuildColumns) header << QString::fromUtf8(column);
-  list->setHeaderLabels(header);
-  for (int column = 0; column < kSavedBuildColumnCount; ++column) {
-    list->setColumnWidth(column, kSavedBuildColumnWidths[column]);
-  }
+  SetReportColumns(list, kSavedBuildColumns, kSavedBuildColumnWidths);
 
   SkinOptions options;
   options.sizable = false;
