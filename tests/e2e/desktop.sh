@@ -177,3 +177,23 @@ log_in_as_demo() {
   keys_to login key Return
   wait_for 60 has_no_window login || fail "the demo member could not log in"
 }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clear_clipboard() { printf '' | xclip -selection clipboard; }
+
+# Prints the first value of one query ($2) on the client's SQLite file $1, read-only; nothing
+# while the file is not there.
+sqlite_value() { # FILE QUERY
+  [[ -f $1 ]] || return 0
+  python3 - "$1" "$2" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True, timeout=5)
+row = db.execute(sys.argv[2]).fetchone()
+print("" if row is None or row[0] is None else row[0])
+PY
+}
+
+# The price database as the client keeps it in the test's cache folder; its converted copy is
+# there once the database has arrived and opened.
+database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
+database_opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }

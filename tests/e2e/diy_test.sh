@@ -21,6 +21,8 @@ trap stop_programs EXIT
 
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
+# shellcheck source=tests/e2e/configurator.sh
+source "$(dirname "$0")/configurator.sh"
 
 mkdir -p "$screens"
 install_client "$client_build" "$converter"
@@ -60,52 +62,11 @@ cpu_markup=$(cut -d, -f2 <<<"$markups" | tr -d ' ')
 start_demo_server "$admin"
 start_client
 log_in_as_demo
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive and open"
+wait_for 60 database_opened || fail "the price database did not arrive and open"
 
 # "自助装机" is the strip's second tile; the catalogue tiles take clicks once the check is done.
 open_tile 2 自助装机
 shot 1_opened
-
-# Places in the window: the rows stand in 分组框2 at (18, 74); row n at y = 40 + 24 n in it.
-row_y() { echo $((74 + 40 + 24 * $1 + 11)); }
-click_at() { click_window 自助装机 "$1" "$2"; }
-client_windows() {
-  local found
-  found=$(search_windows --pid "$client_pid") || return 1
-  sort <<<"$found"
-}
-# Sets new_window to the first window of the client that is not among $1 (a list of
-# client_windows before); false while there is none.
-window_since() {
-  local now
-  now=$(client_windows) || return 1
-  new_window=$(comm -13 <(echo "$1") <(echo "$now") | head -1)
-  [[ -n $new_window ]]
-}
-# Sets popup to the list that a click at ($1, $2) on a combo opens.
-open_list() {
-  local before
-  before=$(client_windows)
-  click_at "$1" "$2"
-  wait_for 60 window_since "$before" || fail "the combo at $1,$2 opened no list"
-  popup=$new_window
-}
-# A chosen item closes the list; the next click must not meet it.
-list_gone() {
-  local now
-  now=$(client_windows) && ! grep -qx "$popup" <<<"$now"
-}
-close_list_after() { wait_for 60 list_gone || fail "the list of the combo $1 did not close"; }
-# Chooses item N of COUNT from a combo's list with the mouse.
-choose_with_mouse() { # X Y N COUNT
-  local height
-  open_list "$1" "$2"
-  height=$(xdotool getwindowgeometry --shell "$popup" | sed -n 's/^HEIGHT=//p')
-  xdotool mousemove --window "$popup" 40 $((height * (2 * $3 - 1) / (2 * $4))) click 1
-  close_list_after "at $1,$2"
-}
 
 choose_with_mouse 208 46 2 "$platform_count"
 shot 2_platform
@@ -128,20 +89,10 @@ click_at 814 379  # "关闭" on the picture
 shot 6_preview_closed
 
 saved="$work/saved build.txt"
-before=$(client_windows)
-click_at 770 433  # "保存选择的配置"
-wait_for 60 window_since "$before" || fail "\"保存选择的配置\" opened no save dialog"
-dialog=$new_window
-shot 7_save_dialog
-# The file name is selected in the dialog: a typed path replaces it.
-keys_to_id "$dialog" type --delay 20 "$saved" || fail "could not type into the save dialog"
-keys_to_id "$dialog" key Return || fail "could not confirm the save dialog"
-saved_file() { [[ -s $saved ]]; }
-wait_for 60 saved_file || fail "the build list was not saved"
+save_build_list "$saved" 7_save_dialog
 shot 8_saved
 
 # The file: code page 936, CR LF line ends, no line break after the footer.
-text=$(iconv -f GBK -t UTF-8 "$saved") || fail "the build list is not code page 936 text"
 [[ $(tail -c 2 "$saved" | od -An -tx1 | tr -d ' ') != 0d0a ]] || fail "the file ends with a line break"
 [[ $(grep -c $'\r$' "$saved") == $(wc -l <"$saved") ]] || fail "a line does not end in CR LF"
 expect_line() {

@@ -25,13 +25,10 @@ mkdir -p "$screens"
 install_client "$client_build" "$converter"
 shot() { "$grab" "$screens/finder_sort_e2e_$1.png" || fail "no screenshot $1"; }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
-clear_clipboard() { printf '' | xclip -selection clipboard; }
-
 # Places in the notebook window: the search box and "搜索", the price column's header, the list's
-# rows (18 pixels apart) at the brand column.
+# rows (15 pixels apart, the first centred at 284) at the brand column.
 header_y=268
-row_y() { echo $((271 + 18 * $1)); }
+row_y() { echo $((269 + 15 * $1)); }
 
 # Copies list row $1 with a double click and closes the box that confirms it. A double click that
 # a loaded machine stretched into two single clicks copies nothing: it is repeated while no box
@@ -62,9 +59,7 @@ start_demo_server "$admin"
 start_client
 # The demo account is a 金牌会员: notebooks cost 200 more.
 log_in_as_demo
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive and open"
+wait_for 60 database_opened || fail "the price database did not arrive and open"
 
 open_and_search
 # As the query gives them, the ENVY first.
@@ -98,6 +93,8 @@ copy_row 1 6_dearest_first
 # The next start lists in the order last chosen.
 kill "$client_pid"
 wait_for 60 client_gone || fail "the client did not stop"
+# A fresh login: the remembered one would be typed over.
+rm -f "$program_folder/vemtudat.dat"
 start_client
 log_in_as_demo
 open_and_search

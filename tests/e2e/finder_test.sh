@@ -30,9 +30,7 @@ start_demo_server "$admin"
 start_client
 # The demo account is a 金牌会员: notebooks cost 200 more.
 log_in_as_demo
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive and open"
+wait_for 60 database_opened || fail "the price database did not arrive and open"
 
 # Copies the list row at (x, y) of the window and closes the box that confirms it. A double
 # click that a loaded machine stretched into two single clicks copies nothing: it is repeated

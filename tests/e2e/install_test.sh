@@ -74,8 +74,7 @@ log_in_as_demo
 wait_for 60 has_window 广播新闻 || fail "no announcement after the login"
 shot 2_logged_in
 database="$home/.cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive and open"
+wait_for 60 database_opened || fail "the price database did not arrive and open"
 remembered="$prefix/lib/tarvelo/vemtudat.dat"
 [[ -f $remembered ]] || fail "the login was not remembered in the program folder"
 

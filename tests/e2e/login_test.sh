@@ -45,9 +45,7 @@ wait_for 60 has_no_window login || fail "the right password did not log in"
 wait_for 60 has_window 广播新闻 || fail "no announcement after the login"
 shot 4_logged_in
 
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive in the private folder and open"
+wait_for 60 database_opened || fail "the price database did not arrive in the private folder and open"
 [[ $(stat -c %a "$work/cache/tarvelo/temp") == 700 ]] || fail "the database folder is not private"
 remembered="$program_folder/vemtudat.dat"
 [[ -f $remembered ]] || fail "the login was not remembered"

@@ -22,40 +22,26 @@ trap stop_programs EXIT
 
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
+# shellcheck source=tests/e2e/demo_site.sh
+source "$(dirname "$0")/demo_site.sh"
 
 mkdir -p "$screens"
 install_client "$client_build" "$converter"
 shot() { "$grab" "$screens/history_e2e_$1.png" || fail "no screenshot $1"; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
 history_file="$work/data/tarvelo/price_history.sqlite"
-# Runs one query on the client's history file and prints its first value.
-history_value() {
-  [[ -f $history_file ]] || return 0
-  python3 - "$history_file" "$1" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True, timeout=5)
-row = db.execute(sys.argv[2]).fetchone()
-print("" if row is None or row[0] is None else row[0])
-PY
-}
+history_value() { sqlite_value "$history_file" "$1"; }
 versions_recorded() { [[ $(history_value "SELECT count(*) FROM versions") == "$1" ]]; }
 
 # The demo's site with a catalogue of its own, which version 1307 then edits.
-site="$work/site"
-demo="$(dirname "$0")/../../data"
-mkdir -p "$site"
-cp -r "$demo/demo-server/." "$site/"
-cp -r "$demo/demo-catalogue" "$site/catalogue"
+copy_demo_site "$(dirname "$0")/../../data"
 
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
 
 # Version 1306: recorded at the first login, no changes to tell.
 start_demo_server "$admin" --data "$site"
 start_client
 log_in_as_demo
-wait_for 60 opened || fail "the price database did not arrive and open"
+wait_for 60 database_opened || fail "the price database did not arrive and open"
 wait_for 60 versions_recorded 1 || fail "version 1306 was not recorded"
 
 # The first notebook of 联想 (IdeaPad Y480N, 4999 + 200), its 降价提醒 at 5100: the "降价提醒"
@@ -80,36 +66,17 @@ kill "$client_pid"
 wait_for 30 client_gone || fail "the client did not end"
 
 # Version 1307: two prices fell, one rose.
-python3 - "$site/catalogue" <<'PY'
-import csv, pathlib, sys
-folder = pathlib.Path(sys.argv[1])
-def edit(table, match, column, value):
-    path = folder / f"{table}.csv"
-    rows = list(csv.reader(path.open(encoding="utf-8", newline="")))
-    header = rows[0]
-    for row in rows[1:]:
-        if all(row[header.index(k)] == v for k, v in match.items()):
-            row[header.index(column)] = value
-    with path.open("w", encoding="utf-8", newline="") as out:
-        csv.writer(out, lineterminator="\n").writerows(rows)
-edit("vemtudat", {}, "数据库", "1307")
-edit("笔记本表", {"型号": "IdeaPad Y480N-IFI i5-3210M"}, "价格", "4599")
-edit("CPU表", {"型号": "Intel 酷睿i3 2120 3.3GHz 盒装"}, "单价", "649")
-edit("手机表", {"品牌": "苹果", "机型": "iPhone 5 16G"}, "价格", "5388")
-PY
-"$admin" republish --root "$work/server" "$site/catalogue" >"$work/republish.log" 2>&1 ||
-  fail "the server did not republish the catalogue"
-# A fresh login: the remembered one would be typed over.
-rm -f "$program_folder/vemtudat.dat"
-start_client
-log_in_as_demo
+edit_catalogue 1307 笔记本表 "型号=IdeaPad Y480N-IFI i5-3210M" 价格=4599 \
+  CPU表 "型号=Intel 酷睿i3 2120 3.3GHz 盒装" 单价=649 \
+  手机表 "品牌=苹果&机型=iPhone 5 16G" 价格=5388
+republish_and_log_in "$admin"
 wait_for 60 versions_recorded 2 || fail "version 1307 was not recorded"
 sleep 1  # the bar repaints with the changes text
 shot 1_status
 
 keys_to "$main_title" key ctrl+j
 settled_window 价格变动 "after Ctrl+J"
-printf '' | xclip -selection clipboard
+clear_clipboard
 copy_changes() {
   click_window 价格变动 699 443
   wait_for 5 eval '[[ -n $(clipboard) ]]'

@@ -78,9 +78,7 @@ log_in_as_demo
 wait_for 60 has_window 广播新闻 || fail "no announcement after the login"
 shot 2_logged_in
 
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive from nginx and open"
+wait_for 60 database_opened || fail "the price database did not arrive from nginx and open"
 cmp -s "$database" "$work/publication/pcdiy/data/vemtukolvex.mdb" ||
   fail "the database is not the published one"
 shot 3_database

@@ -21,11 +21,12 @@ trap stop_programs EXIT
 
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
+# shellcheck source=tests/e2e/configurator.sh
+source "$(dirname "$0")/configurator.sh"
 
 mkdir -p "$screens"
 install_client "$client_build" "$converter"
 shot() { "$grab" "$screens/quick_search_e2e_$1.png" || fail "no screenshot $1"; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
 # An AMD CPU: its platform is not the list's first, so opening it chooses the platform.
 cpu_model="AMD FX-8350 八核 4.0GHz 盒装"
@@ -41,7 +42,6 @@ shown_price=$((cpu_price + cpu_markup))
 start_demo_server "$admin"
 start_client
 log_in_as_demo
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
 indexed() { compgen -G "$database.*.v1.sqlite.search1" >/dev/null; }
 wait_for 60 indexed || fail "the price database was not opened and indexed"
 shot 1_bar
@@ -50,7 +50,7 @@ keys_to "$main_title" key ctrl+f
 settled_window 快速搜索 "after Ctrl+F"
 keys_to 快速搜索 type --delay 80 "$typed"
 # The answer follows the typing; Ctrl+C in the box copies the current (first) row.
-printf '' | xclip -selection clipboard
+clear_clipboard
 copy_found() {
   keys_to 快速搜索 key ctrl+c
   [[ $(clipboard) == *"$cpu_model"* ]]
@@ -66,26 +66,7 @@ sleep 0.5  # the chosen rows repaint for the screenshot
 shot 3_configurator
 
 # The build list as the configurator saves it names the CPU at the member's price.
-client_windows() {
-  local found
-  found=$(search_windows --pid "$client_pid") || return 1
-  sort <<<"$found"
-}
-window_since() {
-  local now
-  now=$(client_windows) || return 1
-  new_window=$(comm -13 <(echo "$1") <(echo "$now") | head -1)
-  [[ -n $new_window ]]
-}
-saved="$work/quick search build.txt"
-before=$(client_windows)
-click_window 自助装机 770 433  # "保存选择的配置"
-wait_for 60 window_since "$before" || fail "\"保存选择的配置\" opened no save dialog"
-keys_to_id "$new_window" type --delay 20 "$saved" || fail "could not type into the save dialog"
-keys_to_id "$new_window" key Return || fail "could not confirm the save dialog"
-saved_file() { [[ -s $saved ]]; }
-wait_for 60 saved_file || fail "the build list was not saved"
-text=$(iconv -f GBK -t UTF-8 "$saved") || fail "the build list is not code page 936 text"
+save_build_list "$work/quick search build.txt"
 grep -qxF "C  P  U:${cpu_model}   总  计:${shown_price}"$'\r' <<<"$text" ||
   fail "自助装机 did not choose $cpu_model:"$'\n'"$text"
 

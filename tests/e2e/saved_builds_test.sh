@@ -23,18 +23,17 @@ trap stop_programs EXIT
 
 # shellcheck source=tests/e2e/desktop.sh
 source "$(dirname "$0")/desktop.sh"
+# shellcheck source=tests/e2e/configurator.sh
+source "$(dirname "$0")/configurator.sh"
+# shellcheck source=tests/e2e/demo_site.sh
+source "$(dirname "$0")/demo_site.sh"
 
 mkdir -p "$screens"
 install_client "$client_build" "$converter"
 shot() { "$grab" "$screens/saved_builds_e2e_$1.png" || fail "no screenshot $1"; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
 # The demo's site with a catalogue of its own, which the next version edits.
-site="$work/site"
-mkdir -p "$site"
-cp -r "$demo/demo-server/." "$site/"
-cp -r "$demo/demo-catalogue" "$site/catalogue"
-catalogue="$site/catalogue"
+copy_demo_site "$demo"
 
 # The second platform and its first CPU, which choosing the platform selects.
 platform=$(sed -n 3p "$catalogue/平台表.csv")
@@ -48,49 +47,7 @@ cpu_markup=$(cut -d, -f2 <<<"$markups" | tr -d ' ')
 # Each version recorded in the price history: the sign that the client opened it.
 history_file="$work/data/tarvelo/price_history.sqlite"
 builds_file="$work/data/tarvelo/saved_builds.sqlite"
-# Runs one query on a SQLite file of the client and prints its first value.
-sqlite_value() { # FILE QUERY
-  [[ -f $1 ]] || return 0
-  python3 - "$1" "$2" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True, timeout=5)
-row = db.execute(sys.argv[2]).fetchone()
-print("" if row is None or row[0] is None else row[0])
-PY
-}
 versions_recorded() { [[ $(sqlite_value "$history_file" "SELECT count(*) FROM versions") == "$1" ]]; }
-
-# Places in the configurator: the rows stand in 分组框2 at (18, 74); row n at y = 40 + 24 n in it.
-row_y() { echo $((74 + 40 + 24 * $1 + 11)); }
-click_at() { click_window 自助装机 "$1" "$2"; }
-client_windows() {
-  local found
-  found=$(search_windows --pid "$client_pid") || return 1
-  sort <<<"$found"
-}
-# Sets new_window to the first window of the client that is not among $1 (a list of
-# client_windows before); false while there is none.
-window_since() {
-  local now
-  now=$(client_windows) || return 1
-  new_window=$(comm -13 <(echo "$1") <(echo "$now") | head -1)
-  [[ -n $new_window ]]
-}
-list_gone() {
-  local now
-  now=$(client_windows) && ! grep -qx "$popup" <<<"$now"
-}
-# Chooses item N of COUNT from the list of the combo at (X, Y) with the mouse.
-choose_with_mouse() { # X Y N COUNT
-  local before height
-  before=$(client_windows)
-  click_at "$1" "$2"
-  wait_for 60 window_since "$before" || fail "the combo at $1,$2 opened no list"
-  popup=$new_window
-  height=$(xdotool getwindowgeometry --shell "$popup" | sed -n 's/^HEIGHT=//p')
-  xdotool mousemove --window "$popup" 40 $((height * (2 * $3 - 1) / (2 * $4))) click 1
-  wait_for 60 list_gone || fail "the list of the combo at $1,$2 did not close"
-}
 
 # Version 1306: the build kept under a name.
 start_demo_server "$admin" --data "$site"
@@ -120,34 +77,15 @@ kill "$client_pid"
 wait_for 30 client_gone || fail "the client did not end"
 
 # Version 1307: the chosen CPU 100 dearer.
-python3 - "$catalogue" "$cpu_model" "$((cpu_price + 100))" <<'PY'
-import csv, pathlib, sys
-folder, model, price = pathlib.Path(sys.argv[1]), sys.argv[2], sys.argv[3]
-def edit(table, match, column, value):
-    path = folder / f"{table}.csv"
-    rows = list(csv.reader(path.open(encoding="utf-8", newline="")))
-    header = rows[0]
-    for row in rows[1:]:
-        if all(row[header.index(k)] == v for k, v in match.items()):
-            row[header.index(column)] = value
-    with path.open("w", encoding="utf-8", newline="") as out:
-        csv.writer(out, lineterminator="\n").writerows(rows)
-edit("vemtudat", {}, "数据库", "1307")
-edit("CPU表", {"型号": model}, "单价", price)
-PY
-"$admin" republish --root "$work/server" "$catalogue" >"$work/republish.log" 2>&1 ||
-  fail "the server did not republish the catalogue"
-# A fresh login: the remembered one would be typed over.
-rm -f "$program_folder/vemtudat.dat"
-start_client
-log_in_as_demo
+edit_catalogue 1307 CPU表 "型号=$cpu_model" "单价=$((cpu_price + 100))"
+republish_and_log_in "$admin"
 wait_for 60 versions_recorded 2 || fail "version 1307 was not opened"
 
 # The list: the build's total then, today's with two CPUs 100 dearer, and the difference.
 open_tile 2 自助装机
 click_at 828 46  # "打开方案"
 settled_window 装机方案 "after 打开方案"
-printf '' | xclip -selection clipboard
+clear_clipboard
 copy_list() {
   click_window 装机方案 582 303  # "复制为文本"
   wait_for 5 eval '[[ -n $(clipboard) ]]'
@@ -166,15 +104,7 @@ wait_for 30 has_no_window 装机方案 || fail "恢复方案 did not close the l
 shot 5_restored
 
 # The restored window's build list: the CPUs at today's price, today's total.
-saved="$work/restored build.txt"
-before=$(client_windows)
-click_at 770 433  # "保存选择的配置"
-wait_for 60 window_since "$before" || fail "\"保存选择的配置\" opened no save dialog"
-keys_to_id "$new_window" type --delay 20 "$saved" || fail "could not type into the save dialog"
-keys_to_id "$new_window" key Return || fail "could not confirm the save dialog"
-saved_file() { [[ -s $saved ]]; }
-wait_for 60 saved_file || fail "the build list was not saved"
-text=$(iconv -f GBK -t UTF-8 "$saved") || fail "the build list is not code page 936 text"
+save_build_list "$work/restored build.txt"
 grep -qxF "C  P  U:${cpu_model}   总  计:$(((cpu_price + 100 + cpu_markup) * 2))"$'\r' <<<"$text" ||
   fail "the restored CPU row is not at today's price:"$'\n'"$text"
 [[ $text == *"总计:${now_total}元，购买时请传本文件到客服" ]] ||

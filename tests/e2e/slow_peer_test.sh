@@ -57,9 +57,7 @@ says() { grep -q "$2" "$work/$1.log" 2>/dev/null; }
 start_demo_server "$admin"
 start_client
 log_in_as_demo
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive and open"
+wait_for 60 database_opened || fail "the price database did not arrive and open"
 kill "$client_pid"
 wait_for 20 client_gone || fail "the client did not stop"
 

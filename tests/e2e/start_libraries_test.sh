@@ -33,9 +33,7 @@ fi
 start_demo_server "$admin"
 start_client
 log_in_as_demo
-database="$work/cache/tarvelo/temp/vemtukolvex.mdb"
-opened() { compgen -G "$database.*.v1.sqlite" >/dev/null; }
-wait_for 60 opened || fail "the price database did not arrive and open"
+wait_for 60 database_opened || fail "the price database did not arrive and open"
 
 maps=$(<"/proc/$client_pid/maps")
 grep -q 'tarvelo-http\.so' <<<"$maps" || fail "the download ran without the HTTP module"
