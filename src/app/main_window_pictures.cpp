@@ -1,6 +1,7 @@
 #include "app/main_window_pictures.h"
 
 #include "skin/images/embedded_images.h"
+#include "skin/images/picture_bytes.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -39,9 +40,7 @@ QPixmap ContactButtonPicture() {
 }
 
 QIcon TrayIconPicture() {
-  QPixmap picture;
-  picture.loadFromData(EmbeddedImageBytes(EmbeddedImage::kTabIcon1));
-  return QIcon(picture);
+  return QIcon(QPixmap::fromImage(DecodePicture(EmbeddedImageBytes(EmbeddedImage::kTabIcon1))));
 }
 
 }  // namespace tarvelo

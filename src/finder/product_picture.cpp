@@ -5,6 +5,7 @@
 #include "finder/no_picture_placeholder.h"
 #include "platform/bounded_picture.h"
 #include "platform/http_get.h"
+#include "skin/images/picture_bytes.h"
 
 namespace tarvelo {
 
@@ -17,7 +18,7 @@ QByteArray FetchPictureOverHttp(const QString& address, HttpCancel& cancel) {
 
 QImage ProductPicture(const QByteArray& bytes) {
   QImage picture = ReadBoundedPicture(bytes);
-  if (picture.isNull()) picture = QImage::fromData(NoPicturePlaceholder());
+  if (picture.isNull()) picture = DecodePicture(NoPicturePlaceholder());
   return picture;
 }
 

@@ -7,6 +7,7 @@
 #include "skin/controls/button_canvas.h"
 #include "skin/core/skin_state.h"
 #include "skin/images/embedded_images.h"
+#include "skin/images/picture_bytes.h"
 #include "skin/primitives/control_backdrop.h"
 #include "skin/primitives/path_gradient.h"
 #include "skin/primitives/skin_colour.h"
@@ -169,7 +170,7 @@ void PaintRadioButton(const ButtonSkinRecord& record, QPainter& target, int stat
 
 QImage BuildTintedCheckMark() {
   // Read without premultiplying: the tint needs the colours of the transparent pixels too.
-  QImage mark = QImage::fromData(EmbeddedImageBytes(EmbeddedImage::kCheckMark))
+  QImage mark = DecodePicture(EmbeddedImageBytes(EmbeddedImage::kCheckMark))
                     .convertToFormat(QImage::Format_ARGB32);
   const Colour theme = SkinState().themeColour;
   const int tintRed = theme & 0xFF;

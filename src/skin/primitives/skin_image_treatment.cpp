@@ -8,6 +8,7 @@
 #include <random>
 
 #include "skin/core/skin_records.h"
+#include "skin/images/picture_bytes.h"
 #include "skin/primitives/skin_colour.h"
 
 namespace tarvelo {
@@ -23,8 +24,9 @@ constexpr qsizetype kMostKeptImages = 64;
 }  // namespace
 
 QImage DecodeImage(QByteArrayView bytes) {
-  QImage image;
-  if (bytes.isEmpty() || !image.loadFromData(bytes)) return {};
+  if (bytes.isEmpty()) return {};
+  const QImage image = DecodePicture(bytes);
+  if (image.isNull()) return {};
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "skin/images/picture_bytes.h"
+
 namespace tarvelo {
 namespace {
 
@@ -12,7 +14,7 @@ QRgb Grey(int level, int alpha) {
 }  // namespace
 
 QImage DisabledIcon(QByteArrayView encoded) {
-  return DisabledIcon(QImage::fromData(encoded));
+  return DisabledIcon(DecodePicture(encoded));
 }
 
 QImage DisabledIcon(const QImage& icon) {
