@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "base/number_text.h"
+#include "catalogue/sqlite_sql.h"
 #include "history/catalogue_tables.h"
-#include "history/history_sql.h"
 
 namespace tarvelo {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/number_text.h"
-#include "history/history_sql.h"
+#include "catalogue/sqlite_sql.h"
 
 namespace tarvelo {
 namespace {

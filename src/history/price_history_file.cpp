@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "catalogue/sqlite_sql.h"
 #include "history/history_sql.h"
 
 namespace tarvelo {

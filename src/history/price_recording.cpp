@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "history/history_sql.h"
+#include "catalogue/sqlite_sql.h"
 
 namespace tarvelo {
 namespace {

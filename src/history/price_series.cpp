@@ -1,6 +1,6 @@
 #include "history/price_series.h"
 
-#include "history/history_sql.h"
+#include "catalogue/sqlite_sql.h"
 
 namespace tarvelo {
 

@@ -7,14 +7,10 @@
 #include <xxhash.h>
 
 #include "base/number_text.h"
-#include "history/history_sql.h"
+#include "catalogue/sqlite_sql.h"
 
 namespace tarvelo {
 namespace {
-
-QString Quoted(const QString& name) {
-  return '"' + QString(name).replace('"', QLatin1String("\"\"")) + '"';
-}
 
 QStringList Column0(sqlite3* database, const QString& sql) {
   QStringList values;
@@ -46,8 +42,8 @@ void ReadTable(sqlite3* catalogue, const QString& table, std::vector<PricedRow>&
   if (price.isEmpty() || model.isEmpty()) return;
   const QString brand = FirstPresent(columns, {"品牌"});
   const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4")
-                          .arg(brand.isEmpty() ? QStringLiteral("''") : Quoted(brand),
-                               Quoted(model), Quoted(price), Quoted(table));
+                          .arg(brand.isEmpty() ? QStringLiteral("''") : QuotedSqlName(brand),
+                               QuotedSqlName(model), QuotedSqlName(price), QuotedSqlName(table));
   const SqliteStatement statement = PrepareSql(catalogue, sql);
   while (statement && sqlite3_step(statement.get()) == SQLITE_ROW) {
     PricedRow row{

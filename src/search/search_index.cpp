@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "catalogue/sqlite_sql.h"
+
 namespace tarvelo {
 namespace {
 
@@ -25,49 +27,22 @@ constexpr const char* kSchema[] = {
 };
 // clang-format on
 
-SqliteStatement Prepare(sqlite3* database, const QString& sql) {
-  sqlite3_stmt* raw = nullptr;
-  const QByteArray text = sql.toUtf8();
-  if (sqlite3_prepare_v2(database, text.constData(), static_cast<int>(text.size()), &raw,
-                         nullptr) != SQLITE_OK) {
-    sqlite3_finalize(raw);
-    return nullptr;
-  }
-  return SqliteStatement(raw);
-}
-
+// The catalogue's texts as the windows show them: without surrounding blanks.
 QString Text(sqlite3_stmt* statement, int column) {
-  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                           sqlite3_column_bytes(statement, column))
-      .trimmed();
-}
-
-void Bind(sqlite3_stmt* statement, int parameter, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  sqlite3_bind_text(statement, parameter, bytes.constData(), static_cast<int>(bytes.size()),
-                    SQLITE_TRANSIENT);
-}
-
-bool Execute(sqlite3* database, const char* sql) {
-  return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-QString Quoted(const char* name) {
-  return QLatin1Char('"') + QString::fromUtf8(name).replace('"', QLatin1String("\"\"")) +
-         QLatin1Char('"');
+  return ColumnText(statement, column).trimmed();
 }
 
 // Copies one table's rows in stored order; a table the copy lacks adds none.
 bool CopyTable(sqlite3* catalogue, const SearchTable& table, sqlite3_stmt* insert,
                const std::atomic<bool>* stop) {
-  const auto optional = [](const char* column) {
-    return column != nullptr ? Quoted(column) : QStringLiteral("''");
+  // A column the table has not (no brand, no warranty) reads as an empty text.
+  const auto name = [](const char* column) {
+    return column != nullptr ? QuotedSqlName(QString::fromUtf8(column)) : QStringLiteral("''");
   };
-  const SqliteStatement rows =
-      Prepare(catalogue, QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 ORDER BY rowid")
-                             .arg(optional(table.brandColumn), Quoted(table.modelColumn),
-                                  optional(table.warrantyColumn), Quoted(table.priceColumn),
-                                  Quoted(table.table)));
+  const SqliteStatement rows = PrepareSql(
+      catalogue, QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 ORDER BY rowid")
+                     .arg(name(table.brandColumn), name(table.modelColumn),
+                          name(table.warrantyColumn), name(table.priceColumn), name(table.table)));
   if (!rows) return true;
   const QString source = QString::fromUtf8(table.table);
   int step;
@@ -77,12 +52,12 @@ bool CopyTable(sqlite3* catalogue, const SearchTable& table, sqlite3_stmt* inser
     const QString model = Text(rows.get(), 1);
     // Every browsing window skips a row without a model.
     if (model.isEmpty()) continue;
-    Bind(insert, 1, source);
-    Bind(insert, 2, brand);
-    Bind(insert, 3, model);
-    Bind(insert, 4, Text(rows.get(), 2));
-    Bind(insert, 5, Text(rows.get(), 3));
-    Bind(insert, 6, FoldSearchText(brand.isEmpty() ? model : brand + QLatin1Char(' ') + model));
+    BindText(insert, 1, source);
+    BindText(insert, 2, brand);
+    BindText(insert, 3, model);
+    BindText(insert, 4, Text(rows.get(), 2));
+    BindText(insert, 5, Text(rows.get(), 3));
+    BindText(insert, 6, FoldSearchText(brand.isEmpty() ? model : brand + QLatin1Char(' ') + model));
     if (sqlite3_step(insert) != SQLITE_DONE) return false;
     sqlite3_reset(insert);
   }
@@ -93,11 +68,11 @@ bool WriteIndex(sqlite3* catalogue, sqlite3* index, const std::atomic<bool>* sto
   // A quoted name of a column the table lacks must fail, not read as a text.
   sqlite3_db_config(catalogue, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   for (const char* statement : kSchema) {
-    if (!Execute(index, statement)) return false;
+    if (!ExecuteSql(index, statement)) return false;
   }
-  if (!Execute(index, "BEGIN")) return false;
+  if (!ExecuteSql(index, "BEGIN")) return false;
   {
-    const SqliteStatement insert = Prepare(
+    const SqliteStatement insert = PrepareSql(
         index, QStringLiteral("INSERT INTO products (source, brand, model, warranty, price, folded)"
                               " VALUES (?, ?, ?, ?, ?, ?)"));
     if (!insert) return false;
@@ -107,16 +82,18 @@ bool WriteIndex(sqlite3* catalogue, sqlite3* index, const std::atomic<bool>* sto
   }
   if (stop != nullptr && stop->load()) return false;
   // One pass over the rows builds the trigram index faster than row by row.
-  if (!Execute(index, "INSERT INTO product_text (product_text) VALUES ('rebuild')")) return false;
+  if (!ExecuteSql(index, "INSERT INTO product_text (product_text) VALUES ('rebuild')")) {
+    return false;
+  }
   const QByteArray marks = QStringLiteral("PRAGMA application_id = %1; PRAGMA user_version = %2")
                                .arg(kSearchIndexApplicationId)
                                .arg(kSearchIndexFormat)
                                .toUtf8();
-  return Execute(index, marks.constData()) && Execute(index, "COMMIT");
+  return ExecuteSql(index, marks.constData()) && ExecuteSql(index, "COMMIT");
 }
 
 int IntegerPragma(sqlite3* database, const char* sql) {
-  const SqliteStatement statement = Prepare(database, QString::fromUtf8(sql));
+  const SqliteStatement statement = PrepareSql(database, QString::fromUtf8(sql));
   return statement && sqlite3_step(statement.get()) == SQLITE_ROW
              ? sqlite3_column_int(statement.get(), 0)
              : -1;
@@ -172,7 +149,7 @@ SqliteDatabase OpenSearchIndex(const QString& indexPath) {
   sqlite3_db_config(index.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(index.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   // Searched at every keystroke: its pages are read where the system keeps them.
-  Execute(index.get(), "PRAGMA mmap_size = 1073741824");
+  ExecuteSql(index.get(), "PRAGMA mmap_size = 1073741824");
   if (IntegerPragma(index.get(), "PRAGMA application_id") != kSearchIndexApplicationId ||
       IntegerPragma(index.get(), "PRAGMA user_version") != kSearchIndexFormat) {
     return nullptr;
@@ -181,11 +158,11 @@ SqliteDatabase OpenSearchIndex(const QString& indexPath) {
 }
 
 std::optional<SearchHits> RunQuickSearch(sqlite3* index, const QuickSearchQuery& query, int limit) {
-  const SqliteStatement statement = Prepare(index, QuickSearchSql(query));
+  const SqliteStatement statement = PrepareSql(index, QuickSearchSql(query));
   if (!statement) return std::nullopt;
   int parameter = 0;
-  if (!query.match.isEmpty()) Bind(statement.get(), ++parameter, query.match);
-  for (const QString& term : query.shortTerms) Bind(statement.get(), ++parameter, term);
+  if (!query.match.isEmpty()) BindText(statement.get(), ++parameter, query.match);
+  for (const QString& term : query.shortTerms) BindText(statement.get(), ++parameter, term);
   sqlite3_bind_int(statement.get(), ++parameter, limit);
   SearchHits hits;
   int step;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "history/history_sql.h"
+#include "catalogue/sqlite_sql.h"
 #include "history_test_support.h"
 
 namespace tarvelo {

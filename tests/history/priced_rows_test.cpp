@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "history/history_sql.h"
+#include "catalogue/sqlite_sql.h"
 
 namespace tarvelo {
 namespace {

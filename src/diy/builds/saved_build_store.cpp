@@ -1,5 +1,6 @@
 #include "diy/builds/saved_build_store.h"
 
+#include "catalogue/sqlite_sql.h"
 #include "history/history_sql.h"
 
 #include <QDir>
