@@ -100,6 +100,19 @@ void MainWindow::buildControls() {
   connect(keepAliveTimer_, &QTimer::timeout, this, [this] { serverLink_->sendKeepAlive(); });
 }
 
+PressableLabel* MainWindow::addBarLink(const char* name, const QRect& place,
+                                       void (MainWindow::*open)()) {
+  auto* link = new PressableLabel(this);
+  link->setObjectName(QString::fromUtf8(name));
+  link->setGeometry(place);
+  link->setFont(controls_.透明标签1->font());
+  link->setPalette(controls_.透明标签1->palette());
+  link->setCursor(Qt::PointingHandCursor);
+  MakeTransparentLabel(link);
+  connect(link, &PressableLabel::leftPressed, this, open);
+  return link;
+}
+
 void MainWindow::installSkinAndStrip() {
   SetSkinImage(QString(), EmbeddedImageBytes(EmbeddedImage::kSkinBackground), std::nullopt,
                std::nullopt, kPlaceStretched);

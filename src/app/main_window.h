@@ -133,6 +133,8 @@ class MainWindow : public QWidget, public PriceDbHost, private AccountLink {
 
  private:
   void buildControls();
+  // A clickable text on the bar, in the status line's font and colours, that calls `open`.
+  PressableLabel* addBarLink(const char* name, const QRect& place, void (MainWindow::*open)());
   void installSkinAndStrip();
   void placeWindow();
   void connectServerLink();

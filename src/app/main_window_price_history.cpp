@@ -53,14 +53,8 @@ void MainWindow::tellPriceChanges(const PriceHistoryUpdate& update) {
   const QString notice = PriceChangeNotice(counts);
   if (priceChangeLabel_ == nullptr) {
     // Made only now, so that the bar is as it always was until a new version brings changes.
-    priceChangeLabel_ = new PressableLabel(this);
-    priceChangeLabel_->setObjectName(QStringLiteral("透明标签_价格变动"));
-    priceChangeLabel_->setGeometry(kPriceChangeLabelPlace);
-    priceChangeLabel_->setFont(controls_.透明标签1->font());
-    priceChangeLabel_->setPalette(controls_.透明标签1->palette());
-    priceChangeLabel_->setCursor(Qt::PointingHandCursor);
-    MakeTransparentLabel(priceChangeLabel_);
-    connect(priceChangeLabel_, &PressableLabel::leftPressed, this, &MainWindow::openPriceChanges);
+    priceChangeLabel_ =
+        addBarLink("透明标签_价格变动", kPriceChangeLabelPlace, &MainWindow::openPriceChanges);
   }
   const QString barText = PriceChangeBarText(counts, static_cast<int>(met.size()));
   priceChangeLabel_->setText(QStringLiteral("<u>%1</u>").arg(barText.toHtmlEscaped()));

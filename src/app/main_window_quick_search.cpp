@@ -21,14 +21,6 @@ constexpr QRect kQuickSearchLabelPlace{600, 5, 56, 20};
 constexpr char kQuickSearchLabelText[] = "快速搜索";
 const QKeySequence kQuickSearchShortcut(Qt::CTRL | Qt::Key_F);
 constexpr char kNotListedText[] = "该产品在价格表中已找不到，请重新搜索。";
-
-// The navigation strip's index of a window.
-int NavigationIndex(NavigationWindow window) {
-  for (const NavigationItem& item : kNavigationItems) {
-    if (item.window == window) return item.index;
-  }
-  return 0;
-}
 }  // namespace
 
 void MainWindow::setUpQuickSearch() {
@@ -42,17 +34,11 @@ void MainWindow::setUpQuickSearch() {
   shortcut->setContext(Qt::ApplicationShortcut);
   connect(shortcut, &QShortcut::activated, this, &MainWindow::openQuickSearch);
 
-  quickSearchLabel_ = new PressableLabel(this);
-  quickSearchLabel_->setObjectName(QStringLiteral("透明标签_快速搜索"));
-  quickSearchLabel_->setGeometry(kQuickSearchLabelPlace);
-  quickSearchLabel_->setFont(controls_.透明标签1->font());
-  quickSearchLabel_->setPalette(controls_.透明标签1->palette());
-  quickSearchLabel_->setCursor(Qt::PointingHandCursor);
+  quickSearchLabel_ =
+      addBarLink("透明标签_快速搜索", kQuickSearchLabelPlace, &MainWindow::openQuickSearch);
   quickSearchLabel_->setText(
       QStringLiteral("<u>%1</u>").arg(QString::fromUtf8(kQuickSearchLabelText)));
   quickSearchLabel_->setToolTip(QStringLiteral("在全部产品中搜索品牌或型号 (Ctrl+F)"));
-  MakeTransparentLabel(quickSearchLabel_);
-  connect(quickSearchLabel_, &PressableLabel::leftPressed, this, &MainWindow::openQuickSearch);
 
   if (QMenu* trayMenu = tray_->contextMenu()) {
     trayMenu->addAction(QString::fromUtf8(kQuickSearchWindowTitle), this,

@@ -11,4 +11,11 @@ NavigationDecision DecideNavigation(int index, const QString& loggedInUserName) 
   return {};
 }
 
+int NavigationIndex(NavigationWindow window) {
+  for (const NavigationItem& item : kNavigationItems) {
+    if (item.window == window) return item.index;
+  }
+  return 0;
+}
+
 }  // namespace tarvelo

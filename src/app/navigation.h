@@ -33,4 +33,7 @@ struct NavigationDecision {
 
 NavigationDecision DecideNavigation(int index, const QString& loggedInUserName);
 
+// The strip index of the item that opens `window` (every window has one).
+int NavigationIndex(NavigationWindow window);
+
 }  // namespace tarvelo
