@@ -116,16 +116,15 @@ void QuickSearchWindow::copySelection() {
   for (int row = 0; row < list->topLevelItemCount(); ++row) {
     if (list->topLevelItem(row)->isSelected()) chosen.push_back(rows[row]);
   }
-  if (chosen.empty() && list->currentItem() != nullptr) {
-    chosen.push_back(rows[list->indexOfTopLevelItem(list->currentItem())]);
+  if (chosen.empty() && list->currentIndex().isValid()) {
+    chosen.push_back(rows[list->currentIndex().row()]);
   }
   if (!chosen.empty()) QGuiApplication::clipboard()->setText(SearchHitsText(chosen));
 }
 
 void QuickSearchWindow::openCurrent() {
   const QTreeWidget* list = controls_.超级列表框_结果;
-  const int row =
-      list->currentItem() != nullptr ? list->indexOfTopLevelItem(list->currentItem()) : -1;
+  const int row = list->currentIndex().row();  // -1 without a current row
   if (row >= 0 && row < static_cast<int>(hits_.size())) emit productChosen(hits_[row]);
 }
 
@@ -133,8 +132,7 @@ void QuickSearchWindow::moveCurrent(int step) {
   QTreeWidget* list = controls_.超级列表框_结果;
   const int count = list->topLevelItemCount();
   if (count == 0) return;
-  const int row =
-      list->currentItem() != nullptr ? list->indexOfTopLevelItem(list->currentItem()) : -1;
+  const int row = list->currentIndex().row();  // -1 without a current row
   list->setCurrentItem(list->topLevelItem(std::clamp(row + step, 0, count - 1)));
 }
 
